@@ -1,0 +1,58 @@
+#include "Component.h"
+
+#include "Property.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TComponent::TComponent(TComponent* owner) : FOwner(owner) {
+    if (FOwner) FOwner->FComponents.push_back(this);
+}
+
+TComponent::~TComponent() {
+    // Last created, first freed; each child leaves the list in its own destructor.
+    while (!FComponents.empty()) delete FComponents.back();
+    if (FOwner) {
+        auto& siblings = FOwner->FComponents;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+}
+
+bool TComponent::IsValidIdent(std::string_view name) {
+    if (name.empty()) return false;
+    auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!alpha(name[0])) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+}
+
+void TComponent::SetName(std::string name) {
+    if (name == FName) return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError("'" + name + "' is not a valid component name");
+    if (!name.empty() && FOwner) {
+        if (TComponent* other = FOwner->FindComponent(name); other && other != this)
+            throw EComponentError("A component named " + name + " already exists");
+    }
+    FName = std::move(name);
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    auto same = [&](const std::string& n) {
+        return n.size() == name.size() &&
+               std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                   return (a | 0x20) == (b | 0x20);
+               });
+    };
+    for (TComponent* c : FComponents)
+        if (same(c->Name())) return c;
+    return nullptr;
+}
+
+std::string_view TComponent::ClassName() const { return ClassInfo().Name; }
+
+std::optional<TMethod> TComponent::MethodAddress(std::string_view) const { return std::nullopt; }
+
+} // namespace vcl

@@ -1,0 +1,43 @@
+#include "Property.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+bool SameText(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
+    for (const auto& p : Props)
+        if (SameText(p.Name, name)) return &p;
+    return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(std::string_view className) const {
+    for (const TClassInfo* c = this; c; c = c->Parent)
+        if (SameText(c->Name, className)) return true;
+    return false;
+}
+
+namespace {
+std::vector<const TClassInfo*>& Registry() {
+    static std::vector<const TClassInfo*> classes;
+    return classes;
+}
+} // namespace
+
+void RegisterClass(const TClassInfo& info) {
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), &info) == r.end()) r.push_back(&info);
+}
+
+const TClassInfo* FindClass(std::string_view name) {
+    for (const TClassInfo* c : Registry())
+        if (SameText(c->Name, name)) return c;
+    return nullptr;
+}
+
+} // namespace vcl
