@@ -11,12 +11,16 @@ TComponent::TComponent(TComponent* owner) : FOwner(owner) {
 }
 
 TComponent::~TComponent() {
-    // Last created, first freed; each child leaves the list in its own destructor.
-    while (!FComponents.empty()) delete FComponents.back();
+    DestroyComponents();
     if (FOwner) {
         auto& siblings = FOwner->FComponents;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+}
+
+void TComponent::DestroyComponents() {
+    // Last created, first freed; each child leaves the list in its own destructor.
+    while (!FComponents.empty()) delete FComponents.back();
 }
 
 bool TComponent::IsValidIdent(std::string_view name) {

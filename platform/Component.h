@@ -42,6 +42,9 @@ public:
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
     TComponent* FindComponent(std::string_view name) const;
+    // Frees every owned component, last created first. A derived class whose children depend on
+    // its own parts (a form and its widgets) calls this in its destructor.
+    void DestroyComponents();
 
     // The published class description: name, factory and property table.
     virtual const TClassInfo& ClassInfo() const;

@@ -84,6 +84,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     FWidth = w;
     FHeight = h;
     if (resized) Resized();
+    if (FParent) FParent->ControlChanged(this);
     Invalidate();
 }
 
@@ -92,10 +93,12 @@ void TControl::SetParent(TControl* parent) {
     if (FParent) {
         auto& siblings = FParent->FChildren;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        FParent->ControlRemoved(this);
     }
     FParent = parent;
     if (FParent) {
         FParent->FChildren.push_back(this);
+        FParent->ControlInserted(this);
         ParentFontChanged();
         ParentColorChanged();
     }
@@ -104,6 +107,7 @@ void TControl::SetParent(TControl* parent) {
 void TControl::SetVisible(bool v) {
     if (v == FVisible) return;
     FVisible = v;
+    if (FParent) FParent->ControlChanged(this);
     Invalidate();
 }
 

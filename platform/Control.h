@@ -116,6 +116,11 @@ public:
 
 protected:
     virtual void Resized() {}
+    // Hooks for hosts: a child was parented to this control or left it; a child's bounds or
+    // visibility changed.
+    virtual void ControlInserted(TControl* /*child*/) {}
+    virtual void ControlRemoved(TControl* /*child*/) {}
+    virtual void ControlChanged(TControl* /*child*/) {}
     virtual void FontChanged();
     void ParentFontChanged();
     void ParentColorChanged();

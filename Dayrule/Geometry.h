@@ -1,0 +1,75 @@
+#pragma once
+// The one mapping between quarter indices and pixel columns of the ruler, shared by painting and
+// the mouse. Pure: computed from Width, Height and TimeSlots whenever needed, never stored.
+//
+// The ruler runs from x = 2 to x = Width - 2 in TimeSlots slots of SlotWidth pixels; quarter q
+// starts at QuarterX(q). Three bands stack from the top: the date band (rows 2 to BandHeight),
+// the tick band (BandHeight to Height - BandHeight) and the selection band (Height - BandHeight
+// to Height - 2). Divisions truncate toward zero.
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vcl {
+
+class RulerGeometry {
+public:
+    constexpr RulerGeometry(std::int16_t width, std::int16_t height, std::int16_t timeSlots)
+        : FWidth(width), FHeight(height), FTimeSlots(timeSlots < 1 ? 1 : timeSlots) {}
+
+    constexpr int Width() const { return FWidth; }
+    constexpr int Height() const { return FHeight; }
+    constexpr int TimeSlots() const { return FTimeSlots; }
+
+    // Pixel width of one hour slot; negative widths (Width below 4) count as 0.
+    constexpr int SlotWidth() const { return std::max((FWidth - 4) / FTimeSlots, 0); }
+    constexpr int QuarterWidth() const { return SlotWidth() / 4; }
+    constexpr int HalfWidth() const { return SlotWidth() / 2; }
+    constexpr int BandHeight() const { return FHeight / 3; }
+
+    // x of the left edge of quarter q, formed in 32 bits so that an index far right of the ruler
+    // cannot overflow; the canvas clips what lies outside.
+    constexpr int QuarterX(int q) const {
+        return 2 + static_cast<int>((static_cast<std::int64_t>(SlotWidth()) * q) / 4);
+    }
+    // Quarter index of the quarter that contains x; 0 on a ruler too narrow for one pixel per
+    // quarter.
+    constexpr int QuarterAt(int x) const {
+        const int qw = QuarterWidth();
+        return qw > 0 ? (x - 2) / qw : 0;
+    }
+    // Quarters across the ruler; 0 on a ruler too narrow for one pixel per quarter.
+    constexpr int QuarterCount() const {
+        const int qw = QuarterWidth();
+        return qw > 0 ? std::max(FWidth - 4, 0) / qw : 0;
+    }
+    // The grid is usable (ticks, blocks, snapping) only with at least one pixel per quarter.
+    constexpr bool HasGrid() const { return QuarterWidth() > 0; }
+
+    // Tick columns of the slot whose left edge is x: hour, first quarter, half hour, third
+    // quarter (that is x + QuarterWidth + SlotWidth div 2, not 3 x QuarterWidth).
+    constexpr int FirstQuarterTick(int x) const { return x + QuarterWidth(); }
+    constexpr int HalfHourTick(int x) const { return x + HalfWidth(); }
+    constexpr int ThirdQuarterTick(int x) const { return x + QuarterWidth() + HalfWidth(); }
+
+    // Rows of the selection band's drag rectangle.
+    constexpr int DragTop() const { return FHeight - BandHeight() + 1; }
+    constexpr int DragBottom() const { return FHeight - 2; }
+
+    // The width rule: the widest Width = 4 + 4 x TimeSlots x k (k >= 0) not wider than `width`,
+    // so every slot holds four equal quarters. A width below 4 + 4 x TimeSlots collapses to 4, a
+    // width below 4 to 0; a width of 0 or less stays as it is.
+    static constexpr int WidthRule(int width, int timeSlots) {
+        const int n = 4 * std::max(timeSlots, 1);
+        if (width <= 0) return width;
+        if (width < 4) return 0;
+        return 4 + ((width - 4) / n) * n;
+    }
+
+private:
+    std::int16_t FWidth;
+    std::int16_t FHeight;
+    std::int16_t FTimeSlots;
+};
+
+} // namespace vcl
