@@ -1,1 +1,366 @@
-// placeholder
+#include "Canvas.h"
+
+#include "Glyphs.h"
+#include "Surface.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+namespace vcl {
+namespace {
+
+using i64 = std::int64_t;
+// Line stepping multiplies two 33-bit deltas; the product needs more than 64 bits.
+__extension__ typedef __int128 i128;
+
+// What a figure does to each pixel it touches.
+enum class TRasterOp : std::uint8_t { Copy, Invert };
+
+struct TInk {
+    TRasterOp Op = TRasterOp::Copy;
+    std::uint32_t Pixel = 0;
+};
+
+constexpr std::uint32_t kInvertMask = 0xFFFFFF;
+constexpr int kDotRun = 3;     // psDot: three on, three off
+constexpr int kDotPeriod = 6;
+constexpr int kHatchPeriod = 8; // bsBDiagonal: (x + y) % 8 == 0
+
+// The one per-pixel routine that applies a raster op.
+inline void ApplyPixel(std::uint32_t& px, TInk ink) {
+    if (ink.Op == TRasterOp::Copy)
+        px = ink.Pixel;
+    else
+        px ^= kInvertMask;
+}
+
+// The one per-span routine: pixels x0..x1-1 of a row. Callers clip.
+inline void ApplySpan(std::uint32_t* row, int x0, int x1, TInk ink) {
+    std::uint32_t* p = row + x0;
+    std::uint32_t* const end = row + x1;
+    if (ink.Op == TRasterOp::Copy) {
+        std::fill(p, end, ink.Pixel);
+    } else {
+        for (; p != end; ++p) *p ^= kInvertMask;
+    }
+}
+
+// The hatch pixels of row y between x0 and x1-1: those on a diagonal x + y = 8k, which rise to
+// the right and line up across figures because they are anchored to the surface origin. Callers
+// clip (so x and y are not negative).
+inline void ApplyHatchSpan(std::uint32_t* row, int y, int x0, int x1, TInk ink) {
+    const int phase = (x0 + y) % kHatchPeriod;
+    for (int x = x0 + (phase == 0 ? 0 : kHatchPeriod - phase); x < x1; x += kHatchPeriod)
+        ApplyPixel(row[x], ink);
+}
+
+// A rectangle [X0, X1) x [Y0, Y1) clipped to the surface, in int range.
+struct TClipped {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+};
+
+// Intersects [x0, x1) x [y0, y1), given in 64 bits, with the surface; false when nothing is left.
+bool ClipRect(const TSurface& s, i64 x0, i64 y0, i64 x1, i64 y1, TClipped& out) {
+    x0 = std::max<i64>(x0, 0);
+    y0 = std::max<i64>(y0, 0);
+    x1 = std::min<i64>(x1, s.Width());
+    y1 = std::min<i64>(y1, s.Height());
+    if (x0 >= x1 || y0 >= y1) return false;
+    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+    return true;
+}
+
+// Solid or hatched fill of a clipped area. Callers clip.
+void FillArea(TSurface& s, const TClipped& c, TBrushStyle style, TInk ink) {
+    for (int y = c.Y0; y < c.Y1; ++y) {
+        if (style == bsSolid)
+            ApplySpan(s.Row(y), c.X0, c.X1, ink);
+        else
+            ApplyHatchSpan(s.Row(y), y, c.X0, c.X1, ink);
+    }
+}
+
+TInk PenInk(const TPen& pen) {
+    return {pen.Mode == pmNot ? TRasterOp::Invert : TRasterOp::Copy, ColorToPixel(pen.Color)};
+}
+
+// Dotted figures touch their gaps only with a solid brush, and then through the pen's mode:
+// the brush colour with pmCopy, an inversion with pmNot (so drawing twice still restores).
+bool GapsPainted(const TPen& pen, const TBrush& brush) {
+    return pen.Style == psDot && brush.Style == bsSolid;
+}
+
+TInk GapInk(const TPen& pen, const TBrush& brush) {
+    return {pen.Mode == pmNot ? TRasterOp::Invert : TRasterOp::Copy, ColorToPixel(brush.Color)};
+}
+
+int SaturateToInt(i64 v) {
+    return static_cast<int>(std::clamp<i64>(v, INT_MIN, INT_MAX));
+}
+
+// The pixels of a straight outline edge, walked from (x, y) in unit steps (dx, dy) for `count`
+// pixels, the first one at position `index` of the dot pattern. Only the visible steps are
+// walked.
+struct TEdgeWalk {
+    i64 X, Y;
+    int Dx, Dy;
+    i64 Count;
+    i64 Index;
+};
+
+void DotEdge(TSurface& s, const TEdgeWalk& e, TInk on, TInk gap, bool gaps) {
+    if (e.Count <= 0) return;
+    // Visible steps t in [tlo, thi]: each coordinate that moves must stay inside its axis, the
+    // one that does not must already be inside.
+    i64 tlo = 0, thi = e.Count - 1;
+    auto limit = [&](i64 start, int step, i64 size) {
+        if (step == 0) {
+            if (start < 0 || start >= size) thi = -1;
+        } else if (step > 0) {
+            tlo = std::max(tlo, -start);
+            thi = std::min(thi, size - 1 - start);
+        } else {
+            tlo = std::max(tlo, start - (size - 1));
+            thi = std::min(thi, start);
+        }
+    };
+    limit(e.X, e.Dx, s.Width());
+    limit(e.Y, e.Dy, s.Height());
+    if (tlo > thi) return;
+    int x = static_cast<int>(e.X + e.Dx * tlo);
+    int y = static_cast<int>(e.Y + e.Dy * tlo);
+    int phase = static_cast<int>((e.Index + tlo) % kDotPeriod);
+    for (i64 t = tlo; t <= thi; ++t) {
+        if (phase < kDotRun)
+            ApplyPixel(s.At(x, y), on);
+        else if (gaps)
+            ApplyPixel(s.At(x, y), gap);
+        x += e.Dx;
+        y += e.Dy;
+        if (++phase == kDotPeriod) phase = 0;
+    }
+}
+
+} // namespace
+
+// Bresenham from the old position to (x, y), the end point excluded. The line is clipped by
+// working out which steps land on the surface before stepping, so a line between far-away
+// points costs no more than one across the surface. Steps are counted along the major axis;
+// the minor offset at step t is floor((2*t*dminor + dmajor) / (2*dmajor)), which rounds halves
+// away from the start, and the incremental error term reproduces exactly that from any step.
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = FPenPos;
+    FPenPos = {x, y};
+    TSurface& s = *FSurface;
+    if (s.Empty()) return;
+
+    const i64 dx = i64{x} - from.X;
+    const i64 dy = i64{y} - from.Y;
+    if (dx == 0 && dy == 0) return;
+
+    // Width w covers minor coordinates m - lo .. m + hi: x-1..x+1 for w = 3, x..x+1 for w = 2.
+    const i64 w = std::max(Pen.Width, 1);
+    const i64 lo = (w - 1) / 2;
+    const i64 hi = w / 2;
+    const TInk ink = PenInk(Pen);
+    const bool dotted = Pen.Style == psDot;
+    const bool gaps = GapsPainted(Pen, Brush);
+    const TInk gapInk = GapInk(Pen, Brush);
+
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const i64 a0 = xMajor ? from.X : from.Y; // major axis
+    const i64 b0 = xMajor ? from.Y : from.X; // minor axis
+    const i64 da = std::abs(xMajor ? dx : dy);
+    const i64 db = std::abs(xMajor ? dy : dx);
+    const int sa = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int sb = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+    const i64 majorSize = xMajor ? s.Width() : s.Height();
+    const i64 minorSize = xMajor ? s.Height() : s.Width();
+
+    // Steps whose major coordinate is on the surface.
+    i64 tlo = 0, thi = da - 1;
+    if (sa > 0) {
+        tlo = std::max(tlo, -a0);
+        thi = std::min(thi, majorSize - 1 - a0);
+    } else {
+        tlo = std::max(tlo, a0 - (majorSize - 1));
+        thi = std::min(thi, a0);
+    }
+    if (tlo > thi) return;
+
+    const i128 twoDa = i128{2} * da;
+    auto minorAt = [&](i64 t) -> i64 {
+        const i128 off = (i128{2} * t * db + da) / twoDa;
+        return b0 + sb * static_cast<i64>(off);
+    };
+    // Steps whose widened minor span reaches the surface. The minor coordinate is monotonic in
+    // t, so each bound is a binary search.
+    auto spanVisible = [&](i64 t, bool lowSide) {
+        const i64 b = minorAt(t);
+        return lowSide ? b + hi >= 0 : b - lo <= minorSize - 1;
+    };
+    // First t in [tlo, thi] where pred holds, for a pred that goes from false to true.
+    auto firstTrue = [](i64 l, i64 h, auto pred) {
+        while (l < h) {
+            const i64 m = l + (h - l) / 2;
+            if (pred(m))
+                h = m;
+            else
+                l = m + 1;
+        }
+        return l;
+    };
+    // Moving up the minor axis (sb > 0) the span first has to climb onto the surface, and may
+    // later leave it past the far side; moving down, the other way round.
+    const bool enterLow = sb > 0;
+    if (!spanVisible(tlo, enterLow))
+        tlo = firstTrue(tlo, thi, [&](i64 t) { return spanVisible(t, enterLow); });
+    if (!spanVisible(tlo, enterLow) || !spanVisible(tlo, !enterLow)) return;
+    if (!spanVisible(thi, !enterLow))
+        thi = firstTrue(tlo, thi, [&](i64 t) { return !spanVisible(t, !enterLow); }) - 1;
+    if (tlo > thi) return;
+
+    s.Touch();
+
+    // Plain horizontal and vertical lines are the ruler's bread and butter: tight loops.
+    if (!dotted && db == 0) {
+        const i64 a1 = a0 + sa * tlo;
+        const i64 a2 = a0 + sa * thi;
+        const i64 first = std::min(a1, a2);
+        const i64 last = std::max(a1, a2);
+        TClipped c;
+        if (xMajor) {
+            if (!ClipRect(s, first, b0 - lo, last + 1, b0 + hi + 1, c)) return;
+            for (int row = c.Y0; row < c.Y1; ++row) ApplySpan(s.Row(row), c.X0, c.X1, ink);
+        } else {
+            if (!ClipRect(s, b0 - lo, first, b0 + hi + 1, last + 1, c)) return;
+            for (int row = c.Y0; row < c.Y1; ++row) ApplySpan(s.Row(row), c.X0, c.X1, ink);
+        }
+        return;
+    }
+
+    // General slope: the widened span of each step, stepping the error term incrementally.
+    const i128 num = i128{2} * tlo * db + da;
+    i64 b = b0 + sb * static_cast<i64>(num / twoDa);
+    i64 err = static_cast<i64>(num % twoDa);
+    const i64 errStep = 2 * db;
+    const i64 errWrap = 2 * da;
+    i64 a = a0 + sa * tlo;
+    int phase = static_cast<int>(tlo % kDotPeriod);
+    for (i64 t = tlo; t <= thi; ++t) {
+        const bool on = !dotted || phase < kDotRun;
+        if (on || gaps) {
+            const TInk use = on ? ink : gapInk;
+            const i64 m0 = std::max<i64>(b - lo, 0);
+            const i64 m1 = std::min<i64>(b + hi, minorSize - 1);
+            const int major = static_cast<int>(a);
+            if (xMajor) {
+                for (i64 m = m0; m <= m1; ++m) ApplyPixel(s.At(major, static_cast<int>(m)), use);
+            } else if (m0 <= m1) {
+                ApplySpan(s.Row(major), static_cast<int>(m0), static_cast<int>(m1) + 1, use);
+            }
+        }
+        a += sa;
+        err += errStep;
+        if (err >= errWrap) {
+            err -= errWrap;
+            b += sb;
+        }
+        if (++phase == kDotPeriod) phase = 0;
+    }
+}
+
+// The outline is one pixel wide whatever Pen.Width: the width rule applies to lines only.
+// A dotted outline is walked clockwise from the top-left corner (top edge left to right, right
+// edge down, bottom edge right to left, left edge up), its pattern running on round the corners.
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    TSurface& s = *FSurface;
+    const i64 l = std::min(left, right);
+    const i64 r = std::max(left, right);
+    const i64 t = std::min(top, bottom);
+    const i64 b = std::max(top, bottom);
+    if (l == r || t == b || s.Empty()) return;
+    TClipped whole;
+    if (!ClipRect(s, l, t, r, b, whole)) return;
+    s.Touch();
+
+    const TInk pen = PenInk(Pen);
+    const i64 w = r - l;
+    const i64 h = b - t;
+
+    if (Pen.Style == psDot) {
+        const bool gaps = GapsPainted(Pen, Brush);
+        const TInk gap = GapInk(Pen, Brush);
+        DotEdge(s, {l, t, 1, 0, w, 0}, pen, gap, gaps);
+        DotEdge(s, {r - 1, t + 1, 0, 1, h - 1, w}, pen, gap, gaps);
+        if (w >= 2) {
+            DotEdge(s, {r - 2, b - 1, -1, 0, h >= 2 ? w - 1 : 0, w + h - 1}, pen, gap, gaps);
+            DotEdge(s, {l, b - 2, 0, -1, h - 2, 2 * w + h - 2}, pen, gap, gaps);
+        }
+    } else {
+        TClipped c;
+        if (ClipRect(s, l, t, r, t + 1, c)) ApplySpan(s.Row(c.Y0), c.X0, c.X1, pen);
+        if (h >= 2 && ClipRect(s, l, b - 1, r, b, c)) ApplySpan(s.Row(c.Y0), c.X0, c.X1, pen);
+        // The side columns between the top and bottom rows.
+        if (ClipRect(s, l, t + 1, l + 1, b - 1, c))
+            for (int y = c.Y0; y < c.Y1; ++y) ApplyPixel(s.At(c.X0, y), pen);
+        if (w >= 2 && ClipRect(s, r - 1, t + 1, r, b - 1, c))
+            for (int y = c.Y0; y < c.Y1; ++y) ApplyPixel(s.At(c.X0, y), pen);
+    }
+
+    TClipped inner;
+    if (w > 2 && h > 2 && ClipRect(s, l + 1, t + 1, r - 1, b - 1, inner)) {
+        const TInk brush{pen.Op, ColorToPixel(Brush.Color)};
+        FillArea(s, inner, Brush.Style, brush);
+    }
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    TSurface& s = *FSurface;
+    const i64 l = std::min(rect.Left, rect.Right);
+    const i64 r = std::max(rect.Left, rect.Right);
+    const i64 t = std::min(rect.Top, rect.Bottom);
+    const i64 b = std::max(rect.Top, rect.Bottom);
+    TClipped c;
+    if (!ClipRect(s, l, t, r, b, c)) return;
+    s.Touch();
+    FillArea(s, c, Brush.Style, {TRasterOp::Copy, ColorToPixel(Brush.Color)});
+}
+
+// Text is never inverted: the background (solid brush only) and the glyphs are copied whatever
+// the pen mode. The position after the text saturates at the int range.
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    const int width = TextWidth(text);
+    FPenPos = {SaturateToInt(i64{x} + width), y};
+    TSurface& s = *FSurface;
+    if (s.Empty() || text.empty()) return;
+    s.Touch();
+    if (Brush.Style == bsSolid) {
+        TClipped c;
+        const i64 height = TextHeight(text);
+        if (ClipRect(s, x, y, i64{x} + width, i64{y} + height, c))
+            FillArea(s, c, bsSolid, {TRasterOp::Copy, ColorToPixel(Brush.Color)});
+    }
+    // Glyphs may overhang the cell, so they are clipped to the surface only.
+    DrawGlyphs(s, Font, x, y, text, ColorToPixel(Font.Color()));
+}
+
+int TCanvas::TextWidth(std::string_view text) const { return GlyphTextWidth(Font, text); }
+
+// The cell height of the font, whatever the text (an empty text too).
+int TCanvas::TextHeight(std::string_view) const { return FontMetrics(Font).Height(); }
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (!FSurface->Contains(x, y)) return -1;
+    return PixelToRGB(FSurface->At(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    if (!FSurface->Contains(x, y)) return;
+    FSurface->At(x, y) = ColorToPixel(color);
+    FSurface->Touch();
+}
+
+} // namespace vcl
