@@ -1,9 +1,35 @@
 #pragma once
 // Glyphs through FreeType, with fontconfig choosing the face for a font name. Faces and rendered
 // glyphs are cached; the same text in the same font always has the same width.
+//
+// Sizes: a negative TFont height is the em size in pixels. A positive height is the cell height
+// (ascender to descender): the em is scaled from the face's design ascender and descender and
+// then made smaller until the hinted cell fits. Height 0 means the default em of 11 pixels. The
+// em is kept within 1..256 pixels.
+//
+// Names: fontconfig's substitution picks the face, so "Arial" becomes a metric-compatible face
+// such as Liberation Sans. The classic raster names ("MS Sans Serif", "Small Fonts", "System",
+// "MS Serif", "Courier") fall back to the matching outline family first, so they get similar
+// proportions rather than the desktop's default sans. fsBold and fsItalic ask for weight and
+// slant; when the chosen file lacks them, fontconfig's synthetic emboldening and slant apply.
+// fsUnderline and fsStrikeOut draw lines across the text's advance.
+//
+// Text is UTF-8. Each byte that does not start a valid sequence reads as U+FFFD; NUL and other
+// control characters go through the face's character map like any other code point. A code
+// point the face does not have draws the face's missing-glyph box with its advance. Widths are
+// the sum of hinted integer advances, without kerning, so they add up exactly over pieces of
+// text. When no face can be found at all, text draws nothing and is 0 wide; the cell then keeps
+// a nominal height (four fifths ascent, one fifth descent of the em) so layouts stay sane.
+//
+// Rendering is tuned for small UI text: glyphs are hinted vertically (FreeType's light target)
+// and drawn with grey coverage, darkened by a gamma of 1.5, blended between the pixel under them
+// and the text colour.
 
 #include "Font.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace vcl {
@@ -23,5 +49,40 @@ int GlyphTextWidth(const TFont& font, std::string_view utf8);
 // the surface. Backgrounds are the caller's.
 void DrawGlyphs(TSurface& surface, const TFont& font, int x, int y, std::string_view utf8,
                 std::uint32_t pixel);
+
+// The glyph engine owns the FreeType library, fontconfig's configuration, every face opened and
+// every glyph rendered. Instance() is the process-wide engine behind the functions above: it is
+// created on first use, lives until the process exits and is the text path's only mutable
+// global. Lookups are cached per (name, height, style), so after the first use of a font and of
+// a character, measuring and drawing text allocates nothing. Calls are serialised by a mutex.
+class TGlyphEngine {
+public:
+    static TGlyphEngine& Instance();
+
+    // An engine whose fontconfig configuration holds no fonts at all, to exercise the path
+    // where no face can be found.
+    struct NoFonts {};
+    explicit TGlyphEngine(NoFonts);
+
+    ~TGlyphEngine();
+    TGlyphEngine(const TGlyphEngine&) = delete;
+    TGlyphEngine& operator=(const TGlyphEngine&) = delete;
+
+    TFontMetrics Metrics(const TFont& font);
+    int TextWidth(const TFont& font, std::string_view utf8);
+    void Draw(TSurface& surface, const TFont& font, int x, int y, std::string_view utf8,
+              std::uint32_t pixel);
+
+    // "Family Style" of the face chosen for the font ("Liberation Sans Bold"), empty when none.
+    std::string FaceName(const TFont& font);
+    // The em size in pixels the font is rendered at (0 when no face was found).
+    int EmPixels(const TFont& font);
+
+private:
+    TGlyphEngine();
+
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
 
 } // namespace vcl
