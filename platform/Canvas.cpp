@@ -24,7 +24,7 @@ struct TInk {
 };
 
 constexpr std::uint32_t kInvertMask = 0xFFFFFF;
-constexpr int kDotRun = 3;     // psDot: three on, three off
+constexpr int kDotRun = 3; // psDot: three on, three off
 constexpr int kDotPeriod = 6;
 constexpr int kHatchPeriod = 8; // bsBDiagonal: (x + y) % 8 == 0
 
@@ -347,10 +347,14 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     DrawGlyphs(s, Font, x, y, text, ColorToPixel(Font.Color()));
 }
 
-int TCanvas::TextWidth(std::string_view text) const { return GlyphTextWidth(Font, text); }
+int TCanvas::TextWidth(std::string_view text) const {
+    return GlyphTextWidth(Font, text);
+}
 
 // The cell height of the font, whatever the text (an empty text too).
-int TCanvas::TextHeight(std::string_view) const { return FontMetrics(Font).Height(); }
+int TCanvas::TextHeight(std::string_view) const {
+    return FontMetrics(Font).Height();
+}
 
 TColor TCanvas::Pixel(int x, int y) const {
     if (!FSurface->Contains(x, y)) return -1;
