@@ -55,6 +55,29 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
     return nullptr;
 }
 
+const TClassInfo& TComponent::StaticClassInfo() {
+    static const TClassInfo info = [] {
+        TClassInfo i{"TComponent", nullptr,
+                     [](TComponent* owner) -> TComponent* { return new TComponent(owner); }, {}};
+        TPropInfo name = props::String("Name", &TComponent::Name, &TComponent::SetName);
+        name.Stored = [](const TComponent&) { return false; };
+        TPropInfo tag{"Tag", TPropKind::Integer};
+        tag.Get = [](const TComponent& c) { return TPropValue{static_cast<long long>(c.Tag())}; };
+        tag.Set = [](TComponent& c, const TPropValue& v) {
+            const auto* n = std::get_if<long long>(&v);
+            if (!n) throw EPropertyError("Tag needs a whole number");
+            if (*n < -2147483648LL || *n > 2147483647LL) throw EPropertyError("Tag is out of range");
+            c.SetTag(static_cast<long>(*n));
+        };
+        tag.Default = 0LL;
+        i.Props = {std::move(name), std::move(tag)};
+        return i;
+    }();
+    return info;
+}
+
+const TClassInfo& TComponent::ClassInfo() const { return StaticClassInfo(); }
+
 std::string_view TComponent::ClassName() const { return ClassInfo().Name; }
 
 std::optional<TMethod> TComponent::MethodAddress(std::string_view) const { return std::nullopt; }

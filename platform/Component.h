@@ -48,6 +48,7 @@ public:
 
     // The published class description: name, factory and property table.
     virtual const TClassInfo& ClassInfo() const;
+    static const TClassInfo& StaticClassInfo();
     std::string_view ClassName() const;
 
     // Handlers published by name (a form's event handlers); nothing by default.

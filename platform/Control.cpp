@@ -267,11 +267,7 @@ TPropInfo Hint() {
     return WithDefault(props::String("Hint", &TControl::Hint, &TControl::SetHint), std::string());
 }
 TPropInfo Left() { return props::Integer("Left", &TControl::Left, &TControl::SetLeft); }
-TPropInfo Name() {
-    auto p = props::String("Name", &TComponent::Name, &TComponent::SetName);
-    p.Stored = [](const TComponent&) { return false; };
-    return p;
-}
+TPropInfo Name() { return *TComponent::StaticClassInfo().FindProp("Name"); }
 TPropInfo ParentColor() {
     return WithDefault(
         props::Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor), true);
@@ -296,18 +292,7 @@ TPropInfo ShowHint() {
     p.Stored = [](const TComponent& c) { return !static_cast<const TControl&>(c).ParentShowHint(); };
     return p;
 }
-TPropInfo Tag() {
-    TPropInfo p{"Tag", TPropKind::Integer};
-    p.Get = [](const TComponent& c) { return TPropValue{static_cast<long long>(c.Tag())}; };
-    p.Set = [](TComponent& c, const TPropValue& v) {
-        const auto* n = std::get_if<long long>(&v);
-        if (!n) throw EPropertyError("Tag needs a whole number");
-        if (*n < -2147483648LL || *n > 2147483647LL) throw EPropertyError("Tag is out of range");
-        c.SetTag(static_cast<long>(*n));
-    };
-    p.Default = 0LL;
-    return p;
-}
+TPropInfo Tag() { return *TComponent::StaticClassInfo().FindProp("Tag"); }
 TPropInfo Top() { return props::Integer("Top", &TControl::Top, &TControl::SetTop); }
 TPropInfo Visible() {
     return WithDefault(props::Boolean("Visible", &TControl::Visible, &TControl::SetVisible), true);

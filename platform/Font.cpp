@@ -10,14 +10,14 @@ int TFont::Size() const {
     return static_cast<int>(-std::lround(FHeight * 72.0 / ScreenPixelsPerInch));
 }
 
+// Every explicit set counts as a change, also to the same value: a control whose font is set
+// no longer follows its parent's font.
 void TFont::SetName(std::string name) {
-    if (name == FName) return;
     FName = std::move(name);
     Changed();
 }
 
 void TFont::SetHeight(int height) {
-    if (height == FHeight) return;
     FHeight = height;
     Changed();
 }
@@ -27,13 +27,11 @@ void TFont::SetSize(int points) {
 }
 
 void TFont::SetColor(TColor color) {
-    if (color == FColor) return;
     FColor = color;
     Changed();
 }
 
 void TFont::SetStyle(TFontStyles style) {
-    if (style == FStyle) return;
     FStyle = style;
     Changed();
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Shared set-up for the ruler's tests: default international settings, the classic system
+// colours, and a beep counter in place of the desktop bell.
+
+#include "Dayrule/Dayrule.h"
+#include "platform/Beep.h"
+#include "platform/Color.h"
+#include "platform/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vcl::test {
+
+class RulerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetFormatSettings();
+        SystemColors::ResetToClassic();
+        FOldSink = SetBeepSink([this](unsigned) { ++Beeps; });
+        ProcessPaintMessages(); // nothing left over from an earlier test
+    }
+    void TearDown() override {
+        Ruler.reset();
+        SetBeepSink(std::move(FOldSink));
+    }
+
+    // A ruler of the demo's geometry unless told otherwise, painted once.
+    TDayrule& MakeRuler(int width = 772, int height = 58, int slots = 12, int startHour = 0) {
+        Ruler = std::make_unique<TDayrule>(nullptr);
+        Ruler->SetBounds(0, 0, width, height);
+        Ruler->SetTimeSlots(slots);
+        Ruler->SetStartHour(startHour);
+        Paint();
+        return *Ruler;
+    }
+    // Delivers the pending paints until none is left (the width rule asks for one more).
+    void Paint() {
+        for (int i = 0; i < 4 && PaintPending(); ++i) ProcessPaintMessages();
+    }
+
+    int Beeps = 0;
+    std::unique_ptr<TDayrule> Ruler;
+
+private:
+    BeepSink FOldSink;
+};
+
+} // namespace vcl::test

@@ -1,0 +1,64 @@
+// Renders a few representative rulers to PNG files in the test output folder, for a person to
+// look at: the ruler must look like a tidy, sunken time ruler with readable, unclipped labels.
+
+#include "Fixture.h"
+#include "support/Pixels.h"
+
+using namespace vcl;
+using vcl::test::RulerTest;
+
+namespace {
+
+struct Look {
+    const char* name;
+    int width, slots, start;
+    bool ampm, half, center;
+    std::vector<std::string> starts, ends;
+};
+
+// The demo's own settings: classic colours, "Small Fonts" -8, the caption in Arial -11 bold
+// yellow.
+void DemoLook(TDayrule& r) {
+    r.Font()->SetName("Small Fonts");
+    r.Font()->SetHeight(-8);
+    r.Font()->SetColor(clBlack);
+    TFont caption;
+    caption.SetName("Arial");
+    caption.SetHeight(-11);
+    caption.SetStyle(fsBold);
+    caption.SetColor(clYellow);
+    r.SetDateTextFont(&caption);
+    r.SetDate("6/27/96");
+}
+
+} // namespace
+
+using RenderTest = RulerTest;
+
+TEST_F(RenderTest, RepresentativeRulers) {
+    const Look looks[] = {
+        {"demo", 772, 12, 0, false, false, false, {"01:15", "06:00"}, {"02:30", "09:45"}},
+        {"ampm", 772, 12, 8, true, false, false, {"09:00 AM"}, {"01:30 PM"}},
+        {"halfhour-centered", 772, 12, 9, false, true, true, {"10:00"}, {"12:30"}},
+        {"day", 772, 24, 0, false, false, false, {"08:00", "13:00"}, {"12:00", "17:30"}},
+        {"past-midnight", 772, 12, 18, false, false, false, {"20:00"}, {"03:00"}},
+        {"default-size", 400, 12, 0, false, false, false, {}, {}},
+        {"narrow", 100, 12, 0, false, false, false, {"01:00"}, {"02:00"}},
+    };
+    for (const auto& l : looks) {
+        TDayrule r(nullptr);
+        r.SetBounds(0, 0, l.width, 58);
+        DemoLook(r);
+        r.SetTimeSlots(l.slots);
+        r.SetStartHour(l.start);
+        r.SetAMPMFormat(l.ampm);
+        r.SetHalfHourIncrements(l.half);
+        r.SetCenterTime(l.center);
+        for (const auto& s : l.starts) r.SelectedStart()->Add(s);
+        for (const auto& e : l.ends) r.SelectedEnd()->Add(e);
+        ProcessPaintMessages();
+        ProcessPaintMessages();
+        const std::string path = vcl::testing::SaveForReview(r.Surface(), std::string("ruler-") + l.name);
+        if (std::getenv("DAYRULE_TEST_OUTPUT")) EXPECT_FALSE(path.empty()) << l.name;
+    }
+}
