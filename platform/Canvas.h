@@ -15,6 +15,21 @@
 //   brush colour only with a bsSolid brush.
 // - bsBDiagonal: one-pixel hatch lines rising to the right on every eighth diagonal, anchored to
 //   the surface origin; only the lines are painted.
+//
+// How the rules are pinned down where they leave a choice:
+// - A sloped line steps along its longer axis; the offset on the other axis rounds halves away
+//   from the start. Widening goes along the shorter axis (rows for lines closer to horizontal,
+//   exactly 45 degrees included). A width below 1 counts as 1.
+// - The Rectangle outline is one pixel wide whatever Pen.Width. A dotted outline is walked
+//   clockwise from the top-left corner: top edge left to right, right edge down, bottom edge
+//   right to left, left edge up. A dotted LineTo counts its pattern from the start point.
+// - With pmNot, everything a figure touches is inverted: dots, the gaps of a dotted pen when the
+//   brush is solid, a solid interior, or the hatch lines of a hatched one.
+// - A pixel is on the bsBDiagonal hatch when (x + y) % 8 == 0.
+// - TextOut copies whatever the pen mode. TextHeight is the font's cell height for any text.
+// - Coordinates are worked out in 64 bits; a position after TextOut saturates at the int range.
+// - Every call that may change pixels bumps the surface's generation; a line, rectangle or fill
+//   entirely off the surface leaves it alone.
 
 #include "Color.h"
 #include "Font.h"

@@ -268,7 +268,7 @@ struct TGlyphEngine::TImpl {
             if (font.Height() > 0 && FT_IS_SCALABLE(face)) {
                 // A cell height: scale the em from the design cell, then shrink until the
                 // hinted cell fits.
-                const i64 cell = std::clamp<i64>(font.Height(), 1, 2 * kMaxEm);
+                const i64 cell = std::clamp<i64>(font.Height(), 1, i64{2} * kMaxEm);
                 const i64 design = std::max<i64>(face->ascender - face->descender, 1);
                 em = static_cast<int>(
                     std::clamp<i64>((cell * face->units_per_EM + design / 2) / design, 1, kMaxEm));
