@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/FormatSettings.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -142,7 +143,7 @@ bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view w
 }
 
 // How many times the letter at `pos` repeats, counting no further than `limit`: a long run of
-// one specifier is read in pieces, and looking ahead must not make that quadratic.
+// one format letter is read in pieces, and looking ahead must not make that quadratic.
 std::size_t RunLength(std::string_view text, std::size_t pos, std::size_t limit) {
     const char c = Lower(text[pos]);
     std::size_t n = 1;
@@ -150,7 +151,7 @@ std::size_t RunLength(std::string_view text, std::size_t pos, std::size_t limit)
     return n;
 }
 
-// Any AM/PM specifier outside quotes switches the hours to the 12-hour clock.
+// Any AM/PM marker code outside quotes switches the hours to the 12-hour clock.
 bool UsesTwelveHours(std::string_view format) {
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
@@ -292,15 +293,18 @@ void DecodeDate(TDateTime t, int& year, int& month, int& day) {
 }
 
 TDateTime Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
+    using namespace std::chrono;
+    const auto sinceEpoch = system_clock::now().time_since_epoch();
+    const auto wholeSeconds = floor<seconds>(sinceEpoch);
+    const auto msec = duration_cast<milliseconds>(floor<milliseconds>(sinceEpoch) - wholeSeconds);
+    const std::time_t secs = static_cast<std::time_t>(wholeSeconds.count());
     tm local{};
-    localtime_r(&ts.tv_sec, &local);
+    localtime_r(&secs, &local);
     TDateTime date = 0;
     if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date)) return 0;
     // A leap second shows as :59.
     const int sec = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return date + TimeValue(local.tm_hour, local.tm_min, sec, ts.tv_nsec / 1'000'000);
+    return date + TimeValue(local.tm_hour, local.tm_min, sec, msec.count());
 }
 
 TDateTime Date() {
@@ -324,7 +328,7 @@ void FormatDateTimeTo(std::string& out, std::string_view format, TDateTime t) {
     const bool afternoon = hour >= 12;
     const auto& settings = FormatSettings;
 
-    bool afterHour = false; // an "m" right after an hour specifier means minutes
+    bool afterHour = false; // an "m" right after an hour code means minutes
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];

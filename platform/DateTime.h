@@ -39,9 +39,9 @@ TDateTime Date();
 // minutes after an hour, "ss", "AM/PM" (" AM"/" PM" as written), "ampm" (the settings' markers),
 // "d", "dd", "m", "mm", "yy", "yyyy", ":" and "/" (the settings' separators), quoted literals.
 std::string FormatDateTime(std::string_view format, TDateTime t);
-// Details: specifier letters are read in any case; "n" and "s" are the one-digit forms; "m"/"mm"
-// mean minutes right after an hour specifier and the month elsewhere; "AM/PM" writes "AM" or "PM"
-// in the letter case of the format ("am/pm" gives "am"), and any AM/PM or "ampm" in the format
+// Details: format letters are read in any case; "n" and "s" are the one-digit forms; "m"/"mm"
+// mean minutes right after an hour code ("h"/"hh") and the month elsewhere; "AM/PM" writes "AM" or
+// "PM" in the letter case of the format ("am/pm" gives "am"), and any AM/PM or "ampm" in the format
 // switches every hour to the 12-hour clock (0 h shows as 12). A run of more than two "y" is
 // "yyyy"; text in '...' or "..." is copied without the quotes; any other character is copied.
 // The same, writing into `out` (replacing its contents, reusing its storage).

@@ -182,9 +182,11 @@ TEST_F(DateTimeTest, DecodeDateTruncatesTowardZeroAndCarriesRounding) {
 
 TEST_F(DateTimeTest, DateRoundTripOverCenturies) {
     int y = 0, m = 0, d = 0;
-    for (double t = EncodeDate(1600, 1, 1); t <= EncodeDate(2400, 12, 31); t += 1.0) {
-        DecodeDate(t, y, m, d);
-        ASSERT_EQ(EncodeDate(y, m, d), t);
+    const auto first = static_cast<long long>(EncodeDate(1600, 1, 1));
+    const auto last = static_cast<long long>(EncodeDate(2400, 12, 31));
+    for (long long day = first; day <= last; ++day) {
+        DecodeDate(static_cast<double>(day), y, m, d);
+        ASSERT_EQ(EncodeDate(y, m, d), static_cast<double>(day));
     }
 }
 
@@ -313,14 +315,27 @@ TEST_F(DateTimeTest, ParsesTimes) {
         const char* text;
         Clock want;
     } cases[] = {
-        {"09:00", {9, 0, 0, 0}},      {"9:00", {9, 0, 0, 0}},         {"9:5", {9, 5, 0, 0}},
-        {"00:00", {0, 0, 0, 0}},      {"23:59", {23, 59, 0, 0}},      {"23:59:59", {23, 59, 59, 0}},
-        {"09:15:30", {9, 15, 30, 0}}, {"  09:00  ", {9, 0, 0, 0}},    {"\t9:00\t", {9, 0, 0, 0}},
-        {"9:00 AM", {9, 0, 0, 0}},    {"9:00am", {9, 0, 0, 0}},       {"9:00   Am ", {9, 0, 0, 0}},
-        {"9:00 pm", {21, 0, 0, 0}},   {"09:05:07 PM", {21, 5, 7, 0}}, {"12:00 AM", {0, 0, 0, 0}},
-        {"12:30 am", {0, 30, 0, 0}},  {"12:00 PM", {12, 0, 0, 0}},    {"01:15 PM", {13, 15, 0, 0}},
-        {"11:59 PM", {23, 59, 0, 0}}, {"PM 9:00", {21, 0, 0, 0}}, // the marker in front, as some
-                                                                  // locales write it
+        {"09:00", {9, 0, 0, 0}},
+        {"9:00", {9, 0, 0, 0}},
+        {"9:5", {9, 5, 0, 0}},
+        {"00:00", {0, 0, 0, 0}},
+        {"23:59", {23, 59, 0, 0}},
+        {"23:59:59", {23, 59, 59, 0}},
+        {"09:15:30", {9, 15, 30, 0}},
+        {"  09:00  ", {9, 0, 0, 0}},
+        {"\t9:00\t", {9, 0, 0, 0}},
+        {"9:00 AM", {9, 0, 0, 0}},
+        {"9:00am", {9, 0, 0, 0}},
+        {"9:00   Am ", {9, 0, 0, 0}},
+        {"9:00 pm", {21, 0, 0, 0}},
+        {"09:05:07 PM", {21, 5, 7, 0}},
+        {"12:00 AM", {0, 0, 0, 0}},
+        {"12:30 am", {0, 30, 0, 0}},
+        {"12:00 PM", {12, 0, 0, 0}},
+        {"01:15 PM", {13, 15, 0, 0}},
+        {"11:59 PM", {23, 59, 0, 0}},
+        {"PM 9:00", {21, 0, 0, 0}}, // the marker in front, as some
+                                    // locales write it
         {"am09:00", {9, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -334,16 +349,42 @@ TEST_F(DateTimeTest, ParsesTimes) {
 
 TEST_F(DateTimeTest, RejectsWhatIsNotATime) {
     const char* bad[] = {
-        "",           "   ",        "\t",       "24:00",   "-1:00",    "9:00 XM", "12:00:00:00",
+        "",
+        "   ",
+        "\t",
+        "24:00",
+        "-1:00",
+        "9:00 XM",
+        "12:00:00:00",
         "9.5",
         "9", // a bare hour is not a time: minutes are required
-        "9 PM",       "PM",         "13:00 PM", "0:00 AM", "00:30 am", // with a marker the hour is
-                                                                       // 1-12
-        "00:60",      "00:00:60",   "99:99",    "9:",      ":30",      "9:00:",   "9::00",
-        "009:00",     "09:000",     "9:00:000", // at most two digits each
-        "9 :00",      "9: 00",                  // no blanks inside the time
-        "AM 9:00 PM", "9:00 AM AM", "9:00 AMX", "9:00 A",  "9:00 A M", "+9:00",   "9:00 +",
-        "09h00",      "nine",
+        "9 PM",
+        "PM",
+        "13:00 PM",
+        "0:00 AM",
+        "00:30 am", // with a marker the hour is
+                    // 1-12
+        "00:60",
+        "00:00:60",
+        "99:99",
+        "9:",
+        ":30",
+        "9:00:",
+        "9::00",
+        "009:00",
+        "09:000",
+        "9:00:000", // at most two digits each
+        "9 :00",
+        "9: 00", // no blanks inside the time
+        "AM 9:00 PM",
+        "9:00 AM AM",
+        "9:00 AMX",
+        "9:00 A",
+        "9:00 A M",
+        "+9:00",
+        "9:00 +",
+        "09h00",
+        "nine",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
