@@ -1,0 +1,183 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Button.h"
+#include "QtFont.h"
+#include "platform/Layout.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <functional>
+
+namespace vcl {
+
+// The window of a form: it passes Enter on to a button, and tells the form when the user moved,
+// resized or closed it.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TForm& form) : FForm(&form) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && mods == Qt::NoModifier) {
+            // The control with the focus did not take Enter: a focused button is pressed, and
+            // otherwise the form's default button.
+            if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+                focused->click();
+                return;
+            }
+            if (TButton* b = FForm->DefaultButton()) {
+                QPushButton* w = b->Button();
+                if (w->isVisible() && w->isEnabled()) {
+                    w->click();
+                    return;
+                }
+            }
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        FForm->WindowClosed();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        FForm->WindowGeometryChanged();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        FForm->WindowGeometryChanged();
+    }
+
+private:
+    TForm* FForm;
+};
+
+// The window only keeps the form's address here; it calls back once events arrive, when the form
+// is whole.
+TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWindow(*this)) {
+    RegisterStandardClasses();
+    SetVisible(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() {
+    // The controls live in the window: free them while the form is still whole.
+    DestroyComponents();
+}
+
+void TForm::InitializeForm(std::string_view resource) {
+    try {
+        ReadLayout(*this, FindLayoutResource(resource));
+        ResolveFields();
+    } catch (...) {
+        DestroyComponents();
+        throw;
+    }
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::SyncWidgetGeometry() {
+    QWidget* w = Handle();
+    if (!w || FSyncing) return;
+    FSyncing = true;
+    w->setGeometry(Left(), Top(), std::max(Width(), 0), std::max(Height(), 0));
+    FSyncing = false;
+}
+
+void TForm::WindowGeometryChanged() {
+    QWidget* w = Handle();
+    if (!w || FSyncing) return;
+    FSyncing = true;
+    const QRect client = w->geometry();
+    TControl::SetBounds(client.x(), client.y(), client.width(), client.height());
+    FSyncing = false;
+}
+
+void TForm::CaptionChanged() {
+    if (QWidget* w = Handle()) w->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TForm::ApplyColor() {
+    QWidget* w = Handle();
+    if (!w) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color()));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void TForm::Show() {
+    QWidget* w = Handle();
+    SetVisible(true);
+    ApplyColor();
+    SyncWidgetGeometry();
+    w->show();
+    w->activateWindow();
+    // The control first in the tab order starts with the focus.
+    if (!w->focusWidget()) {
+        for (int i = 0; i < ComponentCount(); ++i) {
+            auto* c = dynamic_cast<TWinControl*>(Components(i));
+            if (c && c->Parent() == this && c->TabOrder() == 0) c->SetFocus();
+        }
+    }
+}
+
+void TForm::Hide() {
+    SetVisible(false);
+    if (QWidget* w = Handle()) w->hide();
+}
+
+void TForm::Close() {
+    if (QWidget* w = Handle()) w->close();
+}
+
+void TForm::WindowClosed() {
+    SetVisible(false);
+    if (Application.MainForm() == this) Application.Terminate();
+}
+
+TButton* TForm::DefaultButton() const {
+    std::function<TButton*(const TComponent&)> find = [&](const TComponent& owner) -> TButton* {
+        for (int i = 0; i < owner.ComponentCount(); ++i) {
+            if (auto* b = dynamic_cast<TButton*>(owner.Components(i)); b && b->Default()) return b;
+        }
+        return nullptr;
+    };
+    return find(*this);
+}
+
+const TClassInfo& TForm::StaticClassInfo() {
+    static const TClassInfo info = [] {
+        namespace pc = props::control;
+        using T = TForm;
+        TClassInfo i{"TForm",
+                     &TWinControl::StaticClassInfo(),
+                     [](TComponent* owner) -> TComponent* { return new TForm(owner); },
+                     {}};
+        i.Props = {pc::Name(),
+                   pc::Tag(),
+                   pc::Left(),
+                   pc::Top(),
+                   pc::Width(),
+                   pc::Height(),
+                   props::wincontrol::Caption(),
+                   pc::Color(),
+                   pc::Font(),
+                   props::Integer("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch),
+                   props::Integer("TextHeight", &T::TextHeight, &T::SetTextHeight),
+                   props::Event("OnCreate", &T::OnCreate),
+                   pc::OnClick()};
+        return i;
+    }();
+    return info;
+}
+const TClassInfo& TForm::ClassInfo() const {
+    return StaticClassInfo();
+}
+
+} // namespace vcl

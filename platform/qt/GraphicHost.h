@@ -1,0 +1,68 @@
+#pragma once
+// The piece of screen of a windowless control: a QWidget that shows the control's surface and
+// forwards the mouse to it.
+//
+// Presenting is not painting. The host copies the surface into an image whenever its Generation
+// moved (after the paint pump ran, or after a mouse handler drew between paints); an expose only
+// draws that image again and never asks the control to paint. Paint requests are coalesced: the
+// first mark after an empty queue posts one queued call that runs ProcessPaintMessages and then
+// presents every surface that changed.
+//
+// The mouse reaches the control in its client coordinates with the button and Ctrl/Shift/Alt.
+// While the left button is down the control has the capture and sees moves and the release
+// anywhere; with only the right or middle button down, moves outside the control are not
+// forwarded (and neither is a release outside it).
+
+#include "platform/Control.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+namespace vcl {
+
+class TGraphicHost : public QWidget {
+public:
+    TGraphicHost(TGraphicControl& control, QWidget* parent);
+    ~TGraphicHost() override;
+
+    TGraphicControl& Control() const { return *FControl; }
+
+    // Copies the surface when it changed since the last present and schedules a redraw; returns
+    // whether it copied.
+    bool Present();
+    // What the host shows: the surface as it was last presented.
+    const QImage& Presented() const { return FImage; }
+    // Follows the control's bounds and visibility.
+    void SyncGeometry();
+
+    // Presents every host whose surface changed.
+    static void PresentAll();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Press(QMouseEvent* event, TShiftState extra);
+
+    TGraphicControl* FControl;
+    QImage FImage;
+    std::uint64_t FGeneration = 0;
+    bool FPresentedOnce = false;
+    // A left press on the control waits for its release to become a click.
+    bool FClickPending = false;
+};
+
+// The shift state of a mouse or key event: Ctrl, Shift and Alt, and the buttons held.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+// Installs the paint request hook on the Qt event loop (and serves marks already waiting);
+// RemovePaintPump takes it off again.
+void InstallPaintPump();
+void RemovePaintPump();
+
+} // namespace vcl

@@ -1,0 +1,202 @@
+#include "Memo.h"
+
+#include "QtFont.h"
+#include "platform/Errors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <vector>
+
+namespace vcl {
+
+namespace {
+
+QString Joined(const TStringList& list) {
+    QStringList lines;
+    lines.reserve(list.Count());
+    for (const std::string& l : list.Lines()) lines.push_back(QString::fromStdString(l));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString WithoutCarriageReturns(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return s;
+}
+
+// The displayed rows of the document: each block gives one row per line of its layout.
+std::vector<QString> DisplayedRows(QPlainTextEdit& editor) {
+    QTextDocument* doc = editor.document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    std::vector<QString> rows;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        // Asking for the block's rectangle lays it out at the current width.
+        layout->blockBoundingRect(block);
+        const QString text = block.text();
+        const QTextLayout* tl = block.layout();
+        const int lines = tl ? tl->lineCount() : 0;
+        if (lines == 0) {
+            rows.push_back(text);
+            continue;
+        }
+        for (int i = 0; i < lines; ++i) {
+            const QTextLine line = tl->lineAt(i);
+            rows.push_back(text.mid(line.textStart(), line.textLength()));
+        }
+    }
+    // A last row that is empty is not counted.
+    if (!rows.empty() && rows.back().isEmpty()) rows.pop_back();
+    return rows;
+}
+
+} // namespace
+
+// ---- TMemoLines ------------------------------------------------------------------------------
+
+int TMemoLines::Count() const {
+    FMemo->EnsureLayout();
+    return static_cast<int>(DisplayedRows(*FMemo->Editor()).size());
+}
+
+std::string TMemoLines::Strings(int index) const {
+    FMemo->EnsureLayout();
+    const std::vector<QString> rows = DisplayedRows(*FMemo->Editor());
+    if (index < 0 || index >= static_cast<int>(rows.size())) return {};
+    return rows[static_cast<std::size_t>(index)].toStdString();
+}
+
+void TMemoLines::Assign(const TStringList* source) {
+    if (source == nullptr) throw EAssignError("Cannot assign a nil to the lines of a TMemo");
+    FMemo->Editor()->setPlainText(Joined(*source));
+}
+
+void TMemoLines::Clear() {
+    FMemo->Editor()->clear();
+}
+
+void TMemoLines::Add(std::string_view line) {
+    QPlainTextEdit* e = FMemo->Editor();
+    QString text = e->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    text += WithoutCarriageReturns(line);
+    e->setPlainText(text);
+}
+
+std::string TMemoLines::Text() const {
+    return FMemo->Editor()->toPlainText().toStdString();
+}
+
+void TMemoLines::SetText(std::string_view text) {
+    FMemo->Editor()->setPlainText(WithoutCarriageReturns(text));
+}
+
+// ---- TMemo -----------------------------------------------------------------------------------
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
+    QPlainTextEdit* e = Editor();
+    // Tab moves the focus on; Enter breaks the line.
+    e->setTabChangesFocus(true);
+    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    e->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] {
+        FStored.SetText(Editor()->toPlainText().toStdString());
+        if (OnChange) OnChange(this);
+    });
+    SetParentColor(false);
+    SetBounds(Left(), Top(), 185, 89);
+}
+
+TMemo::~TMemo() {
+    // The text no longer needs mirroring once the memo goes.
+    if (QWidget* w = Handle())
+        QObject::disconnect(static_cast<QPlainTextEdit*>(w), nullptr, w, nullptr);
+}
+
+QPlainTextEdit* TMemo::Editor() const {
+    return static_cast<QPlainTextEdit*>(Handle());
+}
+
+void TMemo::SetScrollBars(TScrollStyle v) {
+    FScrollBars = v;
+    const bool vertical = v == ssVertical || v == ssBoth;
+    const bool horizontal = v == ssHorizontal || v == ssBoth;
+    Editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWordWrap(bool v) {
+    FWordWrap = v;
+    Editor()->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+bool TMemo::ReadOnly() const {
+    return Editor()->isReadOnly();
+}
+void TMemo::SetReadOnly(bool v) {
+    Editor()->setReadOnly(v);
+}
+
+void TMemo::Loaded() {
+    Editor()->setPlainText(Joined(FStored));
+}
+
+void TMemo::EnsureLayout() const {
+    // A hidden window has not passed its size on to the text yet: do that now, so the rows are
+    // the ones the memo will show.
+    QPlainTextEdit* e = Editor();
+    if (e->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(e->size(), QSize());
+        QCoreApplication::sendEvent(e, &resize);
+    }
+}
+
+const TClassInfo& TMemo::StaticClassInfo() {
+    static const TClassInfo info = [] {
+        namespace pc = props::control;
+        using T = TMemo;
+        TClassInfo i{"TMemo",
+                     &TWinControl::StaticClassInfo(),
+                     [](TComponent* owner) -> TComponent* { return new TMemo(owner); },
+                     {}};
+        auto scrollBars =
+            props::Enum("ScrollBars", &T::ScrollBars, &T::SetScrollBars,
+                        {{"ssNone", 0}, {"ssHorizontal", 1}, {"ssVertical", 2}, {"ssBoth", 3}});
+        scrollBars.Default = 0LL;
+        auto wordWrap = props::Boolean("WordWrap", &T::WordWrap, &T::SetWordWrap);
+        wordWrap.Default = true;
+        auto readOnly = props::Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly);
+        readOnly.Default = false;
+        i.Props = {pc::Name(),
+                   pc::Tag(),
+                   pc::Left(),
+                   pc::Top(),
+                   pc::Width(),
+                   pc::Height(),
+                   pc::Align(),
+                   pc::Color(),
+                   pc::Font(),
+                   props::Strings("Lines", &T::StoredLines),
+                   pc::ParentColor(),
+                   pc::ParentFont(),
+                   readOnly,
+                   scrollBars,
+                   props::wincontrol::TabOrder(),
+                   pc::Visible(),
+                   wordWrap,
+                   props::Event("OnChange", &T::OnChange)};
+        return i;
+    }();
+    return info;
+}
+const TClassInfo& TMemo::ClassInfo() const {
+    return StaticClassInfo();
+}
+
+} // namespace vcl

@@ -1,0 +1,28 @@
+#include "QtFont.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vcl {
+
+QFont ToQFont(const TFont& font) {
+    QFont f(QString::fromStdString(font.Name()));
+    f.setPixelSize(std::max(std::abs(font.Height()), 1));
+    f.setBold((font.Style() & fsBold) != 0);
+    f.setItalic((font.Style() & fsItalic) != 0);
+    f.setUnderline((font.Style() & fsUnderline) != 0);
+    f.setStrikeOut((font.Style() & fsStrikeOut) != 0);
+    return f;
+}
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+TColor FromQColor(const QColor& color) {
+    const QRgb c = color.rgb();
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+} // namespace vcl

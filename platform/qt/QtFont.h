@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between the platform's fonts and colours and Qt's.
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace vcl {
+
+// A negative height is the character height in pixels, as the canvas reads it; a positive one
+// (the cell height on the classic platform) is taken as the pixel size too.
+QFont ToQFont(const TFont& font);
+// Resolves system colours through the colour table.
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+} // namespace vcl
