@@ -149,12 +149,16 @@ void TMemo::Loaded() {
 
 void TMemo::EnsureLayout() const {
     // A hidden window has not passed its size on to the text yet: do that now, so the rows are
-    // the ones the memo will show.
+    // the ones the memo will show. The scroll area places its viewport when it is resized, and
+    // the text is laid out again when the viewport is.
     QPlainTextEdit* e = Editor();
-    if (e->testAttribute(Qt::WA_PendingResizeEvent)) {
-        QResizeEvent resize(e->size(), QSize());
-        QCoreApplication::sendEvent(e, &resize);
-    }
+    if (e->isVisible() || !e->testAttribute(Qt::WA_PendingResizeEvent)) return;
+    e->ensurePolished();
+    QResizeEvent area(e->size(), QSize());
+    QCoreApplication::sendEvent(e, &area);
+    QWidget* viewport = e->viewport();
+    QResizeEvent text(viewport->size(), QSize());
+    QCoreApplication::sendEvent(viewport, &text);
 }
 
 const TClassInfo& TMemo::StaticClassInfo() {
