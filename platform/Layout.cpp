@@ -35,6 +35,10 @@ namespace {
     throw ELayoutError(line, column, message);
 }
 
+[[noreturn]] void FailAtValue(const TLayoutProp& prop, const std::string& message) {
+    Fail(prop.ValueLine, prop.ValueColumn, message);
+}
+
 // ---- tokens ----------------------------------------------------------------------------------
 
 enum class Tok : std::uint8_t {
@@ -601,9 +605,6 @@ private:
             Fail(prop.Line, prop.Column,
                  "unknown property " + std::string(parts[0]) + " of " + std::string(c.ClassName()));
         const std::string name(p->Name);
-        auto valueError = [&](const std::string& message) -> void {
-            Fail(prop.ValueLine, prop.ValueColumn, message);
-        };
 
         if (p->Kind == TPropKind::Font) {
             if (parts.size() != 2)
@@ -617,7 +618,8 @@ private:
                 Fail(prop.Line, prop.Column, name + " has no part " + std::string(parts.back()));
             const auto* lines = std::get_if<TListValue>(&prop.Value);
             if (!lines)
-                valueError(name + " needs a list of strings in ( ), not " + KindWord(prop.Value));
+                FailAtValue(prop,
+                            name + " needs a list of strings in ( ), not " + KindWord(prop.Value));
             TStringList* list = p->Strings ? p->Strings(c) : nullptr;
             if (!list) Fail(prop.Line, prop.Column, name + " has no list to fill");
             // The list is filled in directly: its property setter does not run.
@@ -634,7 +636,8 @@ private:
         case TPropKind::Component: {
             const auto* id = std::get_if<TIdent>(&prop.Value);
             if (!id)
-                valueError(name + " needs a component name or nil, not " + KindWord(prop.Value));
+                FailAtValue(prop,
+                            name + " needs a component name or nil, not " + KindWord(prop.Value));
             if (!p->SetRef) Fail(prop.Line, prop.Column, name + " cannot be set");
             FReferences.push_back({&c, p, SameText(id->Name, "nil") ? std::string() : id->Name,
                                    prop.ValueLine, prop.ValueColumn});
@@ -642,15 +645,15 @@ private:
         }
         case TPropKind::Event: {
             const auto* id = std::get_if<TIdent>(&prop.Value);
-            if (!id) valueError(name + " needs a handler name, not " + KindWord(prop.Value));
+            if (!id) FailAtValue(prop, name + " needs a handler name, not " + KindWord(prop.Value));
             if (!p->Bind) Fail(prop.Line, prop.Column, name + " cannot be bound");
             std::optional<TMethod> method;
             Guard(prop.ValueLine, prop.ValueColumn, name,
                   [&] { method = FRoot.MethodAddress(id->Name); });
-            if (!method) valueError("unknown handler " + id->Name);
+            if (!method) FailAtValue(prop, "unknown handler " + id->Name);
             bool bound = false;
             Guard(prop.ValueLine, prop.ValueColumn, name, [&] { bound = p->Bind(c, *method); });
-            if (!bound) valueError("handler " + id->Name + " does not fit " + name);
+            if (!bound) FailAtValue(prop, "handler " + id->Name + " does not fit " + name);
             auto& bindings = c.EventBindings;
             std::erase_if(bindings, [&](const auto& b) { return SameText(b.first, p->Name); });
             bindings.emplace_back(name, id->Name);
@@ -669,47 +672,44 @@ private:
     static TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop) {
         const std::string name(p.Name);
         const TPropValue& v = prop.Value;
-        auto fail = [&](const std::string& message) {
-            Fail(prop.ValueLine, prop.ValueColumn, message);
-        };
         const auto* num = std::get_if<long long>(&v);
         const auto* id = std::get_if<TIdent>(&v);
         switch (p.Kind) {
         case TPropKind::Integer:
-            if (!num) fail(name + " needs a whole number, not " + KindWord(v));
-            if (!FitsInt32(*num)) fail(name + " is out of range");
+            if (!num) FailAtValue(prop, name + " needs a whole number, not " + KindWord(v));
+            if (!FitsInt32(*num)) FailAtValue(prop, name + " is out of range");
             return *num;
         case TPropKind::Boolean:
             if (const auto* b = std::get_if<bool>(&v)) return *b;
             if (id && SameText(id->Name, "True")) return true;
             if (id && SameText(id->Name, "False")) return false;
-            fail(name + " needs True or False");
+            FailAtValue(prop, name + " needs True or False");
             break;
         case TPropKind::Color:
             return ColorValue(name, prop);
         case TPropKind::String:
             if (const auto* s = std::get_if<std::string>(&v)) return *s;
-            fail(name + " needs a quoted string, not " + KindWord(v));
+            FailAtValue(prop, name + " needs a quoted string, not " + KindWord(v));
             break;
         case TPropKind::Enum:
             if (id) {
                 for (const auto& n : p.Names)
                     if (SameText(n.Name, id->Name)) return n.Value;
-                fail("unknown value " + id->Name + " for " + name);
+                FailAtValue(prop, "unknown value " + id->Name + " for " + name);
             }
             if (num) {
                 for (const auto& n : p.Names)
                     if (n.Value == *num) return n.Value;
-                fail(name + " has no value " + std::to_string(*num));
+                FailAtValue(prop, name + " has no value " + std::to_string(*num));
             }
-            fail(name + " needs one of its names, not " + KindWord(v));
+            FailAtValue(prop, name + " needs one of its names, not " + KindWord(v));
             break;
         case TPropKind::Set:
             return SetFlags(p.Names, name, prop);
         default:
             break;
         }
-        fail(name + " cannot be set from a layout");
+        FailAtValue(prop, name + " cannot be set from a layout");
         return {};
     }
 
@@ -751,17 +751,14 @@ private:
         TFont* font = p.Font ? p.Font(c) : nullptr;
         if (!font) Fail(prop.Line, prop.Column, std::string(p.Name) + " has no font to fill");
         const TPropValue& v = prop.Value;
-        auto fail = [&](const std::string& message) {
-            Fail(prop.ValueLine, prop.ValueColumn, message);
-        };
         if (SameText(part, "Name")) {
             const auto* s = std::get_if<std::string>(&v);
-            if (!s) fail(name + " needs a quoted string, not " + KindWord(v));
+            if (!s) FailAtValue(prop, name + " needs a quoted string, not " + KindWord(v));
             Guard(prop.ValueLine, prop.ValueColumn, name, [&] { font->SetName(*s); });
         } else if (SameText(part, "Height")) {
             const auto* n = std::get_if<long long>(&v);
-            if (!n) fail(name + " needs a whole number, not " + KindWord(v));
-            if (!FitsInt32(*n)) fail(name + " is out of range");
+            if (!n) FailAtValue(prop, name + " needs a whole number, not " + KindWord(v));
+            if (!FitsInt32(*n)) FailAtValue(prop, name + " is out of range");
             Guard(prop.ValueLine, prop.ValueColumn, name,
                   [&] { font->SetHeight(static_cast<int>(*n)); });
         } else if (SameText(part, "Color")) {
