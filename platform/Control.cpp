@@ -340,4 +340,8 @@ const TClassInfo& TPaintBox::StaticClassInfo() {
 }
 const TClassInfo& TPaintBox::ClassInfo() const { return StaticClassInfo(); }
 
+namespace {
+[[maybe_unused]] const bool kRegistered = (RegisterClass(TPaintBox::StaticClassInfo()), true);
+} // namespace
+
 } // namespace vcl

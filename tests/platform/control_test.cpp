@@ -142,7 +142,7 @@ TEST(Control, PublishedDefaultsOfTheBase) {
         if (!p.Default || !p.Get) continue;
         EXPECT_EQ(p.Get(b), *p.Default) << p.Name << " starts at its default";
     }
-    EXPECT_EQ(FindClass("TPaintBox"), nullptr) << "registered only by hosts that want it";
+    EXPECT_EQ(FindClass("TPaintBox"), &TPaintBox::StaticClassInfo());
 }
 
 TEST(Font, SizeIsPointsAtNinetySixPixelsPerInch) {
