@@ -1,0 +1,116 @@
+#pragma once
+// What the benchmark programs share: the demo window's ruler (772 x 58, 12 slots from 0:00,
+// labels in "Small Fonts" -8, the caption "6/27/96" in "Arial" -11 bold) and a realistic mix of
+// stored ranges, generated the same way in every program so the pictures match.
+
+#include "Dayrule/Dayrule.h"
+#include "platform/Beep.h"
+#include "platform/Color.h"
+#include "platform/FormatSettings.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vcl::bench {
+
+constexpr int kWidth = 772;
+constexpr int kHeight = 58;
+constexpr int kSlots = 12;
+
+// A small deterministic generator, so every run and every program sees the same ranges.
+class TMix {
+public:
+    explicit TMix(std::uint32_t seed) : FState(seed) {}
+    std::uint32_t Next() {
+        FState = FState * 1664525u + 1013904223u;
+        return FState >> 8;
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+
+private:
+    std::uint32_t FState;
+};
+
+struct TRanges {
+    std::vector<std::string> Starts;
+    std::vector<std::string> Ends;
+};
+
+inline std::string Hhmm(int minutes) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", (minutes / 60) % 24, minutes % 60);
+    return text;
+}
+
+// Valid "hh:mm" texts as a user's day would hold them: most ranges start on a quarter within
+// the ruler's twelve hours and last a quarter to three hours; some start off the grid; some end
+// past the ruler's end; a few end before they start (a range that runs past midnight).
+inline TRanges RangeMix(int count, std::uint32_t seed = 1996) {
+    TMix mix(seed);
+    TRanges r;
+    r.Starts.reserve(count);
+    r.Ends.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int kind = mix.Below(20);
+        int start = 15 * mix.Below(48);           // a quarter from 00:00 to 11:45
+        if (kind < 3) start += 1 + mix.Below(14); // off the grid
+        int end = start + 15 * (1 + mix.Below(12));
+        if (kind == 3) end = 12 * 60 + 15 * mix.Below(40); // past the ruler's end
+        if (kind == 4) end = 23 * 60 + 15 * mix.Below(3);  // late evening
+        if (kind == 5) end = 15 * mix.Below(8);            // next morning: before the start
+        r.Starts.push_back(Hhmm(start));
+        r.Ends.push_back(Hhmm(end));
+    }
+    return r;
+}
+
+// Quiet, classic and predictable: default settings, classic colours, no bell.
+inline void QuietPlatform() {
+    ResetFormatSettings();
+    SystemColors::ResetToClassic();
+    SetBeepSink({});
+}
+
+// Delivers pending paints until none is left (the width rule asks for one more).
+inline void Settle() {
+    for (int i = 0; i < 8 && PaintPending(); ++i) ProcessPaintMessages();
+}
+
+// The demo's ruler holding `ranges` ranges of the mix, painted once so the width rule is settled
+// and every glyph is in the cache.
+inline std::unique_ptr<TDayrule> DemoRuler(int ranges) {
+    QuietPlatform();
+    auto r = std::make_unique<TDayrule>(nullptr);
+    r->SetBounds(0, 0, kWidth, kHeight);
+    r->SetTimeSlots(kSlots);
+    r->SetStartHour(0);
+    r->Font()->SetName("Small Fonts");
+    r->Font()->SetHeight(-8);
+    r->Font()->SetColor(clBlack);
+    TFont caption;
+    caption.SetName("Arial");
+    caption.SetHeight(-11);
+    caption.SetStyle(fsBold);
+    caption.SetColor(clYellow);
+    r->SetDateTextFont(&caption);
+    r->SetDate("6/27/96");
+    const TRanges mix = RangeMix(ranges);
+    for (int i = 0; i < ranges; ++i) {
+        r->SelectedStart()->Add(mix.Starts[i]);
+        r->SelectedEnd()->Add(mix.Ends[i]);
+    }
+    r->Invalidate();
+    Settle();
+    return r;
+}
+
+// One paint the way the pump delivers it.
+inline void PaintOnce(TDayrule& r) {
+    r.Invalidate();
+    ProcessPaintMessages();
+}
+
+} // namespace vcl::bench

@@ -1,0 +1,174 @@
+// Heap allocations per paint, per drag move and per time-text conversion, counted by a global
+// operator new that this program replaces. In steady state every counter should read 0.
+//
+// Set DAYRULE_ALLOC_TRAP=1 to stop in the debugger (SIGTRAP) at the first allocation inside a
+// measured loop, which shows who allocates.
+
+#include "DemoRuler.h"
+#include "TimeTexts.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <csignal>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+std::atomic<bool> gTrap{false};
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gTrap.load(std::memory_order_relaxed)) std::raise(SIGTRAP);
+    if (size == 0) size = 1;
+    void* p = alignment > alignof(std::max_align_t)
+                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                  : std::malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+} // namespace
+
+void* operator new(std::size_t n) {
+    return Allocate(n);
+}
+void* operator new[](std::size_t n) {
+    return Allocate(n);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+    return Allocate(n, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return Allocate(n, static_cast<std::size_t>(a));
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+using namespace vcl;
+using namespace vcl::bench;
+
+namespace {
+
+// Counts what the loop body allocates; the benchmark's own bookkeeping stays outside.
+class TAllocationWindow {
+public:
+    TAllocationWindow() : FStart(gAllocations.load()) {
+        const char* trap = std::getenv("DAYRULE_ALLOC_TRAP");
+        gTrap = trap && *trap == '1';
+    }
+    ~TAllocationWindow() { gTrap = false; }
+    long long Count() const { return gAllocations.load() - FStart; }
+
+private:
+    long long FStart;
+};
+
+void Report(benchmark::State& state, long long allocations, const char* name) {
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PaintAllocations(benchmark::State& state) {
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
+    PaintOnce(*ruler); // one more, so the pump's queue and every cache have their size
+    long long allocations = 0;
+    for (auto _ : state) {
+        TAllocationWindow window;
+        PaintOnce(*ruler);
+        allocations += window.Count();
+    }
+    Report(state, allocations, "allocs_per_paint");
+}
+BENCHMARK(BM_PaintAllocations)->Arg(0)->Arg(48)->Arg(10'000)->Iterations(200);
+
+void BM_MoveAllocations(benchmark::State& state) {
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
+    ruler->MouseDown(mbLeft, 0, 100, 45);
+    ruler->MouseMove(0, 110, 45);
+    long long allocations = 0;
+    int x = 110, step = 7;
+    for (auto _ : state) {
+        x += step;
+        if (x > 760 || x < 10) step = -step;
+        TAllocationWindow window;
+        ruler->MouseMove(0, x, 45);
+        allocations += window.Count();
+    }
+    ruler->MouseUp(mbLeft, ssCtrl, x, 45);
+    Report(state, allocations, "allocs_per_move");
+}
+BENCHMARK(BM_MoveAllocations)->Arg(0)->Arg(10'000)->Iterations(10'000);
+
+// A whole drag: press, a few moves, release. The release stores two new texts, which the lists
+// have to hold, so this is not zero; it shows what a commit costs.
+void BM_DragAllocations(benchmark::State& state) {
+    const auto ruler = DemoRuler(0);
+    long long allocations = 0;
+    for (auto _ : state) {
+        TAllocationWindow window;
+        ruler->MouseDown(mbLeft, 0, 100, 45);
+        for (int x = 110; x < 300; x += 20) ruler->MouseMove(0, x, 45);
+        ruler->MouseUp(mbLeft, 0, 300, 45);
+        allocations += window.Count();
+    }
+    Report(state, allocations, "allocs_per_drag");
+}
+BENCHMARK(BM_DragAllocations)->Iterations(200);
+
+void BM_TimeTextAllocations(benchmark::State& state) {
+    QuietPlatform();
+    TDayrule ruler(nullptr);
+    const std::vector<std::string> texts = TimeTextMix(1024);
+    long long allocations = 0;
+    for (auto _ : state) {
+        TAllocationWindow window;
+        int sum = 0;
+        for (const std::string& t : texts) sum += ruler.TimeTextToQuarter(t);
+        benchmark::DoNotOptimize(sum);
+        allocations += window.Count();
+    }
+    Report(state, allocations, "allocs_per_1024_texts");
+}
+BENCHMARK(BM_TimeTextAllocations)->Iterations(100);
+
+} // namespace
+
+BENCHMARK_MAIN();
