@@ -155,6 +155,8 @@ const TClassInfo& TForm::StaticClassInfo() {
     static const TClassInfo info = [] {
         namespace pc = props::control;
         using T = TForm;
+        auto color = pc::Color();
+        color.Default = static_cast<long long>(clBtnFace);
         TClassInfo i{"TForm",
                      &TWinControl::StaticClassInfo(),
                      [](TComponent* owner) -> TComponent* { return new TForm(owner); },
@@ -166,7 +168,7 @@ const TClassInfo& TForm::StaticClassInfo() {
                    pc::Width(),
                    pc::Height(),
                    props::wincontrol::Caption(),
-                   pc::Color(),
+                   color,
                    pc::Font(),
                    props::Integer("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch),
                    props::Integer("TextHeight", &T::TextHeight, &T::SetTextHeight),

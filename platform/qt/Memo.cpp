@@ -177,6 +177,11 @@ const TClassInfo& TMemo::StaticClassInfo() {
         wordWrap.Default = true;
         auto readOnly = props::Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly);
         readOnly.Default = false;
+        // A memo has a colour of its own, the window colour, rather than its parent's.
+        auto color = pc::Color();
+        color.Default = static_cast<long long>(clWindow);
+        auto parentColor = pc::ParentColor();
+        parentColor.Default = false;
         i.Props = {pc::Name(),
                    pc::Tag(),
                    pc::Left(),
@@ -184,10 +189,10 @@ const TClassInfo& TMemo::StaticClassInfo() {
                    pc::Width(),
                    pc::Height(),
                    pc::Align(),
-                   pc::Color(),
+                   color,
                    pc::Font(),
                    props::Strings("Lines", &T::StoredLines),
-                   pc::ParentColor(),
+                   parentColor,
                    pc::ParentFont(),
                    readOnly,
                    scrollBars,

@@ -2,6 +2,7 @@
 
 #include "QtTesting.h"
 #include "demo/Unit1.h"
+#include "platform/Layout.h"
 #include "platform/qt/GraphicHost.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -182,6 +184,29 @@ TEST_F(Form1Test, RulerTakesTheLayoutValues) {
     EXPECT_EQ(r.SelectedColor(), clHighlight);
     EXPECT_EQ(r.SelectedStart()->Count(), 0);
     EXPECT_EQ(r.SelectedEnd()->Count(), 0);
+}
+
+TEST_F(Form1Test, WritingTheWindowGivesBackItsLayout) {
+    // Every value of the stored layout comes back from the published properties; only the
+    // memos' lines differ, which FormCreate replaced.
+    auto sorted = [](const TLayoutObject& o) {
+        std::vector<std::pair<std::string, TPropValue>> props;
+        for (const auto& p : o.Props)
+            if (p.Path != "Lines.Strings") props.emplace_back(p.Path, p.Value);
+        std::sort(props.begin(), props.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        return props;
+    };
+    const TLayoutObject stored = ParseLayout(FindLayoutResource("TFORM1"));
+    const TLayoutObject written = ParseLayout(WriteLayout(*form));
+    EXPECT_EQ(sorted(written), sorted(stored));
+    ASSERT_EQ(written.Children.size(), stored.Children.size());
+    for (std::size_t i = 0; i < stored.Children.size(); ++i) {
+        SCOPED_TRACE(stored.Children[i].Name);
+        EXPECT_EQ(written.Children[i].Name, stored.Children[i].Name);
+        EXPECT_EQ(written.Children[i].ClassName, stored.Children[i].ClassName);
+        EXPECT_EQ(sorted(written.Children[i]), sorted(stored.Children[i]));
+    }
 }
 
 TEST_F(Form1Test, TabGoesThroughTheControlsInTabOrderAndSkipsTheRuler) {
