@@ -9,7 +9,6 @@
 // PixelsPerInch and TextHeight are read from a layout and kept, but nothing is scaled by them.
 
 #include "WinControl.h"
-#include "platform/Errors.h"
 
 #include <string>
 #include <string_view>

@@ -101,7 +101,7 @@ class Session:
         self.output = output
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "HOME": os.environ.get("HOME", "/tmp"),
+            "HOME": os.environ.get("HOME", tempfile.gettempdir()),
             "DISPLAY": display,
             # A month-first short date, so the layout's date shows as written.
             "LC_ALL": "C.UTF-8",
