@@ -290,7 +290,9 @@ TEST_F(PaintTest, NarrowRulerPaintsWithoutTicksOrBlocks) {
         Paint();
         EXPECT_LE(Ruler->Width(), 4) << width;
         EXPECT_EQ(CountColor(S(), kSelected), 0) << width;
-        if (Ruler->Width() == 4) EXPECT_EQ(At(3, 5), kHighlight) << "the bevel covers the date band";
+        if (Ruler->Width() == 4) {
+            EXPECT_EQ(At(3, 5), kHighlight) << "the bevel covers the date band";
+        }
     }
 }
 

@@ -59,6 +59,8 @@ TEST_F(RenderTest, RepresentativeRulers) {
         ProcessPaintMessages();
         ProcessPaintMessages();
         const std::string path = vcl::testing::SaveForReview(r.Surface(), std::string("ruler-") + l.name);
-        if (std::getenv("DAYRULE_TEST_OUTPUT")) EXPECT_FALSE(path.empty()) << l.name;
+        if (std::getenv("DAYRULE_TEST_OUTPUT")) {
+            EXPECT_FALSE(path.empty()) << l.name;
+        }
     }
 }

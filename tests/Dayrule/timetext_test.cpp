@@ -185,7 +185,9 @@ TEST_F(TimeTextTest, WidthRule) {
         const RulerGeometry g(static_cast<std::int16_t>(after), 58, static_cast<std::int16_t>(c.slots));
         EXPECT_EQ(g.SlotWidth(), c.slot) << c.before << " / " << c.slots;
         EXPECT_EQ(g.QuarterWidth(), c.quarter) << c.before << " / " << c.slots;
-        if (g.HasGrid()) EXPECT_EQ(g.QuarterCount(), 4 * c.slots);
+        if (g.HasGrid()) {
+            EXPECT_EQ(g.QuarterCount(), 4 * c.slots);
+        }
     }
 }
 
