@@ -119,6 +119,28 @@ void BM_PaintAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintAllocations)->Arg(0)->Arg(48)->Arg(10'000)->Iterations(200);
 
+// The other label forms ("12:30 PM", centred), a caption font with a long name and a caption
+// of 255 characters: still nothing to allocate.
+void BM_PaintAllocationsOtherLooks(benchmark::State& state) {
+    const auto ruler = DemoRuler(48);
+    ruler->SetAMPMFormat(true);
+    ruler->SetCenterTime(true);
+    ruler->SetHalfHourIncrements(true);
+    ruler->SetStartHour(8);
+    ruler->DateTextFont()->SetName("Liberation Sans Narrow Condensed");
+    ruler->SetDate("6/27/96" + std::string(300, ' '));
+    Settle();
+    PaintOnce(*ruler);
+    long long allocations = 0;
+    for (auto _ : state) {
+        TAllocationWindow window;
+        PaintOnce(*ruler);
+        allocations += window.Count();
+    }
+    Report(state, allocations, "allocs_per_paint");
+}
+BENCHMARK(BM_PaintAllocationsOtherLooks)->Iterations(200);
+
 void BM_MoveAllocations(benchmark::State& state) {
     const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
     ruler->MouseDown(mbLeft, 0, 100, 45);
