@@ -7,6 +7,7 @@
 // same "hh:mm" texts the ruler stores at every paint, as the ruler does.
 
 #include "DemoRuler.h"
+#include "platform/Png.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +19,7 @@
 #include <QTime>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace vcl::bench;
@@ -189,9 +191,20 @@ BENCHMARK(BM_Paint)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark:
 
 } // namespace
 
+// With DAYRULE_BENCH_PICTURES set to a folder, both pictures of 48 ranges are saved there to
+// be compared by eye.
+void SavePictures(const char* folder) {
+    TQtRuler peer(48);
+    peer.Paint(true);
+    peer.Image.save(QString::fromUtf8(folder) + "/qpainter.png");
+    const auto ruler = DemoRuler(48);
+    vcl::SavePng(ruler->Surface(), std::string(folder) + "/ruler.png");
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    if (const char* folder = std::getenv("DAYRULE_BENCH_PICTURES")) SavePictures(folder);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
