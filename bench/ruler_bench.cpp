@@ -50,7 +50,11 @@ void BM_Floor(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(pixels.data());
     }
+    const TPixelWrites parts = PixelWritesPerPaint(*ruler);
     state.counters["pixel_writes"] = static_cast<double>(writes);
+    state.counters["fills"] = static_cast<double>(parts.Fills);
+    state.counters["lines"] = static_cast<double>(parts.Lines);
+    state.counters["glyphs"] = static_cast<double>(parts.Glyphs);
 }
 BENCHMARK(BM_Floor)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
