@@ -738,7 +738,8 @@ private:
                 return SameText(n.Name, item);
             });
             if (it == names.end())
-                Fail(prop.ValueLine, prop.ValueColumn, "unknown item " + item + " in " + name);
+                Fail(prop.ValueLine, prop.ValueColumn,
+                     std::string("unknown item ").append(item).append(" in ").append(name));
             flags |= it->Value;
         }
         return flags;

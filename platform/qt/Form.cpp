@@ -94,6 +94,8 @@ void TForm::WindowGeometryChanged() {
     if (!w || FSyncing) return;
     FSyncing = true;
     const QRect client = w->geometry();
+    // The window moved or was resized by the desktop: record it without pushing it back.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     TControl::SetBounds(client.x(), client.y(), client.width(), client.height());
     FSyncing = false;
 }

@@ -12,7 +12,7 @@
 namespace vcl {
 
 TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner), FWidget(widget) {
-    ApplyFont();
+    TWinControl::ApplyFont(); // the derived parts do not exist yet
 }
 
 TWinControl::~TWinControl() {
