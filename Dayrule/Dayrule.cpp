@@ -462,7 +462,6 @@ void TDayrule::SnapToGrid(int& start, int& end) {
         c.Pen.Color = FLineSelectColor;
         c.Pen.Style = psSolid;
         for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top, h - 2);
-        c.Brush.Color = FSelectedColor;
         auto snap = [&](int& v) {
             if (v < x || v >= x + slot) return;
             if (FHalfHourIncrements) {
