@@ -57,14 +57,30 @@ std::vector<QString> DisplayedRows(QPlainTextEdit& editor) {
 
 // ---- TMemoLines ------------------------------------------------------------------------------
 
-int TMemoLines::Count() const {
+const std::vector<QString>& TMemoLines::Rows() const {
     FMemo->EnsureLayout();
-    return static_cast<int>(DisplayedRows(*FMemo->Editor()).size());
+    QPlainTextEdit& e = *FMemo->Editor();
+    const int revision = e.document()->revision();
+    const int width = e.viewport()->width();
+    const int wrap = static_cast<int>(e.lineWrapMode());
+    const QString font = e.document()->defaultFont().key();
+    if (revision != FCache.Revision || width != FCache.Width || wrap != FCache.WrapMode ||
+        font != FCache.Font) {
+        FCache.Rows = DisplayedRows(e);
+        FCache.Revision = revision;
+        FCache.Width = width;
+        FCache.WrapMode = wrap;
+        FCache.Font = font;
+    }
+    return FCache.Rows;
+}
+
+int TMemoLines::Count() const {
+    return static_cast<int>(Rows().size());
 }
 
 std::string TMemoLines::Strings(int index) const {
-    FMemo->EnsureLayout();
-    const std::vector<QString> rows = DisplayedRows(*FMemo->Editor());
+    const std::vector<QString>& rows = Rows();
     if (index < 0 || index >= static_cast<int>(rows.size())) return {};
     return rows[static_cast<std::size_t>(index)].toStdString();
 }

@@ -13,8 +13,11 @@
 #include "WinControl.h"
 #include "platform/StringList.h"
 
+#include <QString>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -48,7 +51,19 @@ public:
     void SetText(std::string_view text);
 
 private:
+    // The displayed rows, laid out once per text, width, wrap mode and font: reading the rows one
+    // by one in a loop stays linear however long the text is.
+    const std::vector<QString>& Rows() const;
+
     TMemo* FMemo;
+    struct RowCache {
+        int Revision = -1;
+        int Width = -1;
+        int WrapMode = -1;
+        QString Font;
+        std::vector<QString> Rows;
+    };
+    mutable RowCache FCache;
 };
 
 class TMemo : public TWinControl {

@@ -310,6 +310,24 @@ TEST_F(Form1Test, SetTakesAWrappedLineOnceForEveryRowTheMemoShows) {
     EXPECT_EQ(joined, line) << "the rows are the line, cut where it wraps";
 }
 
+// Reading the memo row by row must not lay the whole text out again for every row: a hundred
+// thousand lines went quadratic once.
+TEST_F(Form1Test, SetTakesAHundredThousandLines) {
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += i % 2 ? "09:00\n" : "10:15\n";
+    form->Memo1->Lines()->SetText(text);
+    form->Memo2->Lines()->SetText("11:00");
+
+    Press(form->Button1);
+
+    ASSERT_EQ(Ruler().SelectedStart()->Count(), 100'000);
+    ASSERT_EQ(Ruler().SelectedEnd()->Count(), 100'000);
+    EXPECT_EQ((*Ruler().SelectedStart())[99'999], "09:00");
+    EXPECT_EQ((*Ruler().SelectedEnd())[0], "11:00");
+    EXPECT_EQ((*Ruler().SelectedEnd())[1], "");
+    testing_qt::Pump(); // the paint of 100,000 ranges finishes
+}
+
 TEST_F(Form1Test, EnterPressesSetUnlessTheMemoTakesIt) {
     form->Memo1->Lines()->SetText("09:00");
     form->Memo2->Lines()->SetText("10:00");
