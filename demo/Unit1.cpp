@@ -93,7 +93,8 @@ std::optional<TMethod> TForm1::MethodAddress(std::string_view name) const {
     };
     for (const auto& [n, h] : handlers)
         if (SameText(n, name))
-            return TMethod{TNotifyEvent([self, h](TObject* s) { (self->*h)(s); })};
+            return TMethod{
+                TNotifyEvent([self, handler = h](TObject* s) { (self->*handler)(s); })};
     return TForm::MethodAddress(name);
 }
 

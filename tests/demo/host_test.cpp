@@ -238,7 +238,9 @@ TEST(Application, SaysWhenThereIsNoDisplayToOpen) {
             << "QT_QPA_PLATFORM=" << (c.Platform ? c.Platform : "(unset)")
             << " DISPLAY=" << (c.Display ? c.Display : "(unset)")
             << " WAYLAND_DISPLAY=" << (c.Wayland ? c.Wayland : "(unset)");
-        if (problem) EXPECT_NE(problem->find("DISPLAY"), std::string::npos) << *problem;
+        if (problem) {
+            EXPECT_NE(problem->find("DISPLAY"), std::string::npos) << *problem;
+        }
     }
 }
 
