@@ -15,7 +15,21 @@ constexpr TColor kSelected = RGB(0xFF, 0x00, 0x00);
 constexpr TColor kCaption = RGB(0xFF, 0xFF, 0x00);
 constexpr TColor kLabel = RGB(0x00, 0x00, 0x00);
 
-// The demo's ruler look with the colours above: font height -8, caption font -11 bold.
+// The demo's fonts and date: labels in "Small Fonts" -8, the caption in Arial -11 bold.
+inline void UseDemoFonts(TDayrule& r, TColor label, TColor caption) {
+    r.Font()->SetName("Small Fonts");
+    r.Font()->SetHeight(-8);
+    r.Font()->SetColor(label);
+    TFont f;
+    f.SetName("Arial");
+    f.SetHeight(-11);
+    f.SetStyle(fsBold);
+    f.SetColor(caption);
+    r.SetDateTextFont(&f);
+    r.SetDate("6/27/96");
+}
+
+// The demo's look with the colours above.
 inline void UsePalette(TDayrule& r) {
     r.SetColor(kBack);
     r.SetLineColor(kLine);
@@ -24,16 +38,7 @@ inline void UsePalette(TDayrule& r) {
     r.SetDateBoxColor(kDateBox);
     r.SetLineSelectColor(kLineSelect);
     r.SetSelectedColor(kSelected);
-    r.Font()->SetName("Small Fonts");
-    r.Font()->SetHeight(-8);
-    r.Font()->SetColor(kLabel);
-    TFont caption;
-    caption.SetName("Arial");
-    caption.SetHeight(-11);
-    caption.SetStyle(fsBold);
-    caption.SetColor(kCaption);
-    r.SetDateTextFont(&caption);
-    r.SetDate("6/27/96");
+    UseDemoFonts(r, kLabel, kCaption);
 }
 
 } // namespace vcl::test

@@ -2,6 +2,7 @@
 // look at: the ruler must look like a tidy, sunken time ruler with readable, unclipped labels.
 
 #include "Fixture.h"
+#include "Palette.h"
 #include "support/Pixels.h"
 
 using namespace vcl;
@@ -15,21 +16,6 @@ struct Look {
     bool ampm, half, center;
     std::vector<std::string> starts, ends;
 };
-
-// The demo's own settings: classic colours, "Small Fonts" -8, the caption in Arial -11 bold
-// yellow.
-void DemoLook(TDayrule& r) {
-    r.Font()->SetName("Small Fonts");
-    r.Font()->SetHeight(-8);
-    r.Font()->SetColor(clBlack);
-    TFont caption;
-    caption.SetName("Arial");
-    caption.SetHeight(-11);
-    caption.SetStyle(fsBold);
-    caption.SetColor(clYellow);
-    r.SetDateTextFont(&caption);
-    r.SetDate("6/27/96");
-}
 
 } // namespace
 
@@ -48,7 +34,7 @@ TEST_F(RenderTest, RepresentativeRulers) {
     for (const auto& l : looks) {
         TDayrule r(nullptr);
         r.SetBounds(0, 0, l.width, 58);
-        DemoLook(r);
+        vcl::test::UseDemoFonts(r, clBlack, clYellow); // the demo's fonts, classic colours
         r.SetTimeSlots(l.slots);
         r.SetStartHour(l.start);
         r.SetAMPMFormat(l.ampm);
