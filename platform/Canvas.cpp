@@ -165,6 +165,24 @@ void TCanvas::LineTo(int x, int y) {
     const i64 lo = (w - 1) / 2;
     const i64 hi = w / 2;
     const TInk ink = PenInk(Pen);
+
+    // Plain horizontal and vertical lines are the ruler's bread and butter: one clipped
+    // rectangle, from the start point up to the end point.
+    if (Pen.Style == psSolid && (dx == 0 || dy == 0)) {
+        const bool vertical = dx == 0;
+        const i64 d = vertical ? dy : dx;
+        const i64 a = vertical ? from.Y : from.X; // along the line
+        const i64 b = vertical ? from.X : from.Y; // across it
+        const i64 first = d > 0 ? a : a + d + 1;
+        const i64 last = d > 0 ? a + d : a + 1;
+        TClipped c;
+        const bool visible = vertical ? ClipRect(s, b - lo, first, b + hi + 1, last, c)
+                                      : ClipRect(s, first, b - lo, last, b + hi + 1, c);
+        if (!visible) return;
+        s.Touch();
+        for (int row = c.Y0; row < c.Y1; ++row) ApplySpan(s.Row(row), c.X0, c.X1, ink);
+        return;
+    }
     const bool dotted = Pen.Style == psDot;
     const bool gaps = GapsPainted(Pen, Brush);
     const TInk gapInk = GapInk(Pen, Brush);
@@ -223,23 +241,6 @@ void TCanvas::LineTo(int x, int y) {
     if (tlo > thi) return;
 
     s.Touch();
-
-    // Plain horizontal and vertical lines are the ruler's bread and butter: tight loops.
-    if (!dotted && db == 0) {
-        const i64 a1 = a0 + sa * tlo;
-        const i64 a2 = a0 + sa * thi;
-        const i64 first = std::min(a1, a2);
-        const i64 last = std::max(a1, a2);
-        TClipped c;
-        if (xMajor) {
-            if (!ClipRect(s, first, b0 - lo, last + 1, b0 + hi + 1, c)) return;
-            for (int row = c.Y0; row < c.Y1; ++row) ApplySpan(s.Row(row), c.X0, c.X1, ink);
-        } else {
-            if (!ClipRect(s, b0 - lo, first, b0 + hi + 1, last + 1, c)) return;
-            for (int row = c.Y0; row < c.Y1; ++row) ApplySpan(s.Row(row), c.X0, c.X1, ink);
-        }
-        return;
-    }
 
     // General slope: the widened span of each step, stepping the error term incrementally.
     const i128 num = i128{2} * tlo * db + da;
