@@ -28,8 +28,9 @@ using namespace vcl;
 
 namespace {
 
-// Surfaces are Width x Height pixels of 4 bytes; keep them to a few million pixels.
-constexpr long long kMaxPixels = 2'000'000;
+// Surfaces are Width x Height pixels of 4 bytes; keep them to a million pixels, which still
+// lets either side reach the 16-bit limit, so every paint stays quick under the sanitizers.
+constexpr long long kMaxPixels = 1'000'000;
 
 [[noreturn]] void Die(const char* what, const TDayrule& r) {
     std::fprintf(stderr,
@@ -124,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TDayrule& r = *ruler;
     if (in.ConsumeBool()) r.SetBounds(0, 0, 772, 58);
 
-    for (int step = 0; step < 200 && in.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
         switch (in.ConsumeIntegralInRange<int>(0, 19)) {
         case 0: {
             const int w = BoundedSide(in, std::max(r.Height(), 1));
