@@ -58,28 +58,6 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
-// The same writes as std::fill_n of one 32-bit pixel value, the loop the canvas fills spans
-// with. Whether the compiler turns it into wide stores depends on the optimisation flags, which
-// is what separates this line from the floor above.
-void BM_FillLoop(benchmark::State& state) {
-    const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
-    const long long writes = PixelWritesPerPaint(*ruler).Total();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-    std::uint32_t colour = 0;
-    for (auto _ : state) {
-        ++colour;
-        for (long long left = writes; left > 0;) {
-            const auto n = static_cast<std::size_t>(std::min<long long>(left, pixels.size()));
-            std::fill_n(pixels.data(), n, colour);
-            left -= static_cast<long long>(n);
-            benchmark::ClobberMemory();
-        }
-        benchmark::DoNotOptimize(pixels.data());
-    }
-    state.counters["pixel_writes"] = static_cast<double>(writes);
-}
-BENCHMARK(BM_FillLoop)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-
 // TimeTextToQuarter over the mix, one text per item, from StartHour 0 (the demo) and 8.
 void BM_TimeTextToQuarter(benchmark::State& state) {
     QuietPlatform();
