@@ -2,8 +2,9 @@
 // Time texts for the conversion benchmarks, and the plain walk that TimeTextToQuarter replaces.
 
 #include "DemoRuler.h"
+#include "platform/Beep.h"
 #include "platform/DateTime.h"
-#include "platform/Errors.h"
+#include "tests/support/QuarterWalk.h"
 
 #include <cstdio>
 #include <string>
@@ -12,37 +13,12 @@
 
 namespace vcl::bench {
 
-// The plain walk: encode StartHour:00, parse the text, and step a running time by quarters with
-// DecodeTime / EncodeTime until it reaches the text's time. A text the parser rejects counts
-// from StartHour:00 (0); stepping past 23:45 asks for hour 24, which fails: 0 and the beep.
+// The plain walk, with the beep the ruler sounds when it fails.
 inline int WalkToQuarter(int startHour, std::string_view text) {
-    try {
-        const TDateTime base = EncodeTime(startHour, 0, 0, 0);
-        TDateTime t = base;
-        try {
-            t = StrToTime(text);
-        } catch (const EConvertError&) {
-            t = base;
-        }
-        int count = 0;
-        TDateTime running = base;
-        while (t - running > 0.0) {
-            ++count;
-            int h = 0, m = 0, s = 0, ms = 0;
-            DecodeTime(running, h, m, s, ms);
-            if (m < 45) {
-                m += 15;
-            } else {
-                h += 1;
-                m = 0;
-            }
-            running = EncodeTime(h, m, s, ms);
-        }
-        return count;
-    } catch (const std::exception&) {
-        MessageBeep(0);
-        return 0;
-    }
+    bool beeped = false;
+    const int quarter = testing::WalkToQuarter(startHour, text, beeped);
+    if (beeped) MessageBeep(0);
+    return quarter;
 }
 
 // A realistic mix of what the lists hold: mostly the ruler's own "hh:mm" texts on the quarter

@@ -11,6 +11,7 @@
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/QuarterWalk.h"
 
 #include <cmath>
 #include <cstddef>
@@ -31,38 +32,6 @@ int gBeeps = 0;
     std::fprintf(stderr, "%s\n  text: '%.*s'\n  %s\n", what, static_cast<int>(text.size()),
                  text.data(), detail.c_str());
     std::abort();
-}
-
-// The walk that TimeTextToQuarter replaces: step a running time by quarters from StartHour:00.
-int WalkToQuarter(int startHour, std::string_view text, bool& beeped) {
-    beeped = false;
-    try {
-        const TDateTime base = EncodeTime(startHour, 0, 0, 0);
-        TDateTime t = base;
-        try {
-            t = StrToTime(text);
-        } catch (const EConvertError&) {
-            t = base;
-        }
-        int count = 0;
-        TDateTime running = base;
-        while (t - running > 0.0) {
-            ++count;
-            int h = 0, m = 0, s = 0, ms = 0;
-            DecodeTime(running, h, m, s, ms);
-            if (m < 45) {
-                m += 15;
-            } else {
-                h += 1;
-                m = 0;
-            }
-            running = EncodeTime(h, m, s, ms);
-        }
-        return count;
-    } catch (const std::exception&) {
-        beeped = true;
-        return 0;
-    }
 }
 
 void CheckRoundTrip(std::string_view format, TDateTime t, TDateTime expected,
@@ -133,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int start = (setup >> 3) % 24;
     r.SetStartHour(start);
     bool walkBeeped = false;
-    const int expected = WalkToQuarter(r.StartHour(), text, walkBeeped);
+    const int expected = vcl::testing::WalkToQuarter(r.StartHour(), text, walkBeeped);
     gBeeps = 0;
     const int got = r.TimeTextToQuarter(text);
     if (got != expected || (gBeeps == 1) != walkBeeped || gBeeps > 1)

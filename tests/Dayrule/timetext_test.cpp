@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
+#include "support/QuarterWalk.h"
 
 #include <cstdio>
 
@@ -8,39 +9,6 @@ using namespace vcl;
 using vcl::test::RulerTest;
 
 namespace {
-
-// The plain walk that TimeTextToQuarter replaces: step a running time by quarters from
-// StartHour:00 until it reaches the text's time. Reports whether it beeped.
-int WalkToQuarter(int startHour, std::string_view text, bool& beeped) {
-    beeped = false;
-    try {
-        const TDateTime base = EncodeTime(startHour, 0, 0, 0);
-        TDateTime t = base;
-        try {
-            t = StrToTime(text);
-        } catch (const EConvertError&) {
-            t = base;
-        }
-        int count = 0;
-        TDateTime running = base;
-        while (t - running > 0.0) {
-            ++count;
-            int h = 0, m = 0, s = 0, ms = 0;
-            DecodeTime(running, h, m, s, ms);
-            if (m < 45) {
-                m += 15;
-            } else {
-                h += 1;
-                m = 0;
-            }
-            running = EncodeTime(h, m, s, ms);
-        }
-        return count;
-    } catch (const std::exception&) {
-        beeped = true;
-        return 0;
-    }
-}
 
 std::string Clock(int h, int m, int s, bool ampm) {
     char buf[32];
@@ -140,7 +108,7 @@ TEST_F(TimeTextTest, DirectCountEqualsTheWalkEverywhere) {
                     for (int s = 0; s < 60; ++s) {
                         const std::string text = Clock(h, m, s, ampm);
                         bool walkBeeped = false;
-                        const int expected = WalkToQuarter(start, text, walkBeeped);
+                        const int expected = vcl::testing::WalkToQuarter(start, text, walkBeeped);
                         Beeps = 0;
                         const int got = r.TimeTextToQuarter(text);
                         if (got != expected || (Beeps == 1) != walkBeeped)
