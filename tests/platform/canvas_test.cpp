@@ -2,6 +2,7 @@
 #include "platform/Color.h"
 #include "platform/Surface.h"
 #include "support/Pixels.h"
+#include "support/CaseName.h"
 
 #include <cctype>
 #include <climits>
@@ -53,15 +54,7 @@ TRect Px(int x, int y) {
     return Rect(x, y, x + 1, y + 1);
 }
 
-// Test names from the cases' descriptions.
-struct CaseName {
-    template <typename Info> std::string operator()(const Info& info) const {
-        std::string n = info.param.Name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    }
-};
+using vcl::testing::CaseName;
 
 // ---- LineTo -------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Surface.h"
 #include "support/Pixels.h"
+#include "support/CaseName.h"
 
 #include <atomic>
 #include <climits>
@@ -63,14 +64,7 @@ TFont MakeFont(const char* name, int height, TFontStyles style = 0, TColor color
     return f;
 }
 
-struct CaseName {
-    template <typename Info> std::string operator()(const Info& info) const {
-        std::string n = info.param.Name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    }
-};
+using vcl::testing::CaseName;
 
 // ---- Face choice --------------------------------------------------------------------------
 
