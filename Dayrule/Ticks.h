@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers shared by the ruler's painting and its mouse selection.
+
+#include "Dayrule/Geometry.h"
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace vcl::dayrule_detail {
+
+inline std::int16_t Clamp16(int v) {
+    return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
+}
+
+// The tick columns of the slot whose left edge is x, in drawing order; the two quarter ticks
+// are left out with half-hour increments.
+struct SlotTicks {
+    std::array<int, 4> X{};
+    int Count = 0;
+};
+inline SlotTicks TicksOf(const RulerGeometry& g, int x, bool halfHours) {
+    SlotTicks t;
+    t.X[t.Count++] = x;
+    if (!halfHours) t.X[t.Count++] = g.FirstQuarterTick(x);
+    t.X[t.Count++] = g.HalfHourTick(x);
+    if (!halfHours) t.X[t.Count++] = g.ThirdQuarterTick(x);
+    return t;
+}
+
+inline void VLine(TCanvas& c, int x, int top, int bottom) {
+    c.MoveTo(x, top);
+    c.LineTo(x, bottom);
+}
+
+} // namespace vcl::dayrule_detail

@@ -1,0 +1,44 @@
+// Conversions between quarter indices and clock texts.
+#include "Dayrule.h"
+
+#include "platform/Beep.h"
+#include "platform/DateTime.h"
+
+#include <cmath>
+
+namespace vcl {
+
+namespace {
+
+constexpr int kMsPerHour = 3'600'000;
+constexpr int kMsPerQuarter = 900'000;
+constexpr int kLastQuarterMs = 23 * kMsPerHour + 45 * 60'000; // 23:45
+
+} // namespace
+
+// ---- time texts ----------------------------------------------------------------------------
+
+std::string TDayrule::QuarterToTimeText(std::int16_t quarter) const {
+    const TDateTime base = EncodeTime(FStartHour, 0, 0, 0);
+    const TDateTime step = EncodeTime(FStartHour, 15, 0, 0) - base;
+    const TDateTime t = quarter > 0 ? base + quarter * step : base;
+    return FormatDateTime(FAMPMFormat ? "hh:mm AM/PM" : "hh:mm", t);
+}
+
+// Counts quarter boundaries from StartHour:00 up to the first one at or after the text's time,
+// which is what stepping a running time by quarters gives; computed directly. Stepping past
+// 23:45 would need hour 24, which the encoder refuses: that is the beep.
+std::int16_t TDayrule::TimeTextToQuarter(std::string_view text) const {
+    TDateTime t = 0;
+    if (!TryStrToTime(text, t)) return 0;
+    const long long ms = std::llround(t * MSecsPerDay);
+    const long long base = static_cast<long long>(FStartHour) * kMsPerHour;
+    if (ms <= base) return 0;
+    if (ms > kLastQuarterMs) {
+        MessageBeep(0);
+        return 0;
+    }
+    return static_cast<std::int16_t>((ms - base + kMsPerQuarter - 1) / kMsPerQuarter);
+}
+
+} // namespace vcl
