@@ -7,6 +7,7 @@
 #include "platform/Beep.h"
 #include "platform/Color.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/DemoRuler.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -83,20 +84,7 @@ inline void Settle() {
 // and every glyph is in the cache.
 inline std::unique_ptr<TDayrule> DemoRuler(int ranges) {
     QuietPlatform();
-    auto r = std::make_unique<TDayrule>(nullptr);
-    r->SetBounds(0, 0, kWidth, kHeight);
-    r->SetTimeSlots(kSlots);
-    r->SetStartHour(0);
-    r->Font()->SetName("Small Fonts");
-    r->Font()->SetHeight(-8);
-    r->Font()->SetColor(clBlack);
-    TFont caption;
-    caption.SetName("Arial");
-    caption.SetHeight(-11);
-    caption.SetStyle(fsBold);
-    caption.SetColor(clYellow);
-    r->SetDateTextFont(&caption);
-    r->SetDate("6/27/96");
+    auto r = vcl::testing::MakeDemoRuler();
     const TRanges mix = RangeMix(ranges);
     for (int i = 0; i < ranges; ++i) {
         r->SelectedStart()->Add(mix.Starts[i]);

@@ -14,6 +14,7 @@
 #include "platform/Control.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "tests/support/DemoRuler.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -121,9 +122,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    auto ruler = std::make_unique<TDayrule>(nullptr);
+    // Either the demo's ruler or a new one with its defaults.
+    auto ruler =
+        in.ConsumeBool() ? vcl::testing::MakeDemoRuler() : std::make_unique<TDayrule>(nullptr);
     TDayrule& r = *ruler;
-    if (in.ConsumeBool()) r.SetBounds(0, 0, 772, 58);
 
     for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
         switch (in.ConsumeIntegralInRange<int>(0, 19)) {

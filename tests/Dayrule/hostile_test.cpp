@@ -2,17 +2,14 @@
 // defined quarter (with or without the beep) and a defined Date after SetDate, and a ruler that
 // holds them paints exactly what their quarters say.
 
-#include "Fixture.h"
-#include "Palette.h"
 #include "support/Pixels.h"
+#include "support/RulerFixture.h"
 
 #include <string>
 #include <vector>
 
 using namespace vcl;
-using namespace vcl::test;
-using vcl::testing::CountColor;
-using vcl::testing::SameAs;
+using namespace vcl::testing;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Fixture.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
+#include "support/RulerFixture.h"
 
 using namespace vcl;
-using vcl::test::RulerTest;
+using vcl::testing::RulerTest;
 
 using ModelTest = RulerTest;
 
@@ -62,7 +62,7 @@ struct ClampCase {
 
 TEST_F(ModelTest, TimeSlotsClampAndCompareBeforeClamping) {
     const ClampCase cases[] = {
-        {12, 0, 1, true},   {12, -5, 1, true},  {12, 25, 24, true}, {24, 30, 24, true},
+        {12, 0, 1, true},    {12, -5, 1, true}, {12, 25, 24, true}, {24, 30, 24, true},
         {24, 24, 24, false}, {12, 7, 7, true},  {1, 1, 1, false},   {12, 1, 1, true},
     };
     for (const auto& c : cases) {
@@ -71,13 +71,14 @@ TEST_F(ModelTest, TimeSlotsClampAndCompareBeforeClamping) {
         const auto before = r.RepaintRequests();
         r.SetTimeSlots(c.requested);
         EXPECT_EQ(r.TimeSlots(), c.after) << c.stored << " <- " << c.requested;
-        EXPECT_EQ(r.RepaintRequests() - before, c.repaint ? 1u : 0u) << c.stored << " <- " << c.requested;
+        EXPECT_EQ(r.RepaintRequests() - before, c.repaint ? 1u : 0u)
+            << c.stored << " <- " << c.requested;
     }
 }
 
 TEST_F(ModelTest, StartHourClampsToZeroOutsideTheDay) {
     const ClampCase cases[] = {
-        {0, 24, 0, true}, {0, -1, 0, true}, {5, 24, 0, true}, {0, 23, 23, true},
+        {0, 24, 0, true},    {0, -1, 0, true}, {5, 24, 0, true},  {0, 23, 23, true},
         {23, 23, 23, false}, {0, 0, 0, false}, {9, 12, 12, true},
     };
     for (const auto& c : cases) {
@@ -86,7 +87,8 @@ TEST_F(ModelTest, StartHourClampsToZeroOutsideTheDay) {
         const auto before = r.RepaintRequests();
         r.SetStartHour(c.requested);
         EXPECT_EQ(r.StartHour(), c.after) << c.stored << " <- " << c.requested;
-        EXPECT_EQ(r.RepaintRequests() - before, c.repaint ? 1u : 0u) << c.stored << " <- " << c.requested;
+        EXPECT_EQ(r.RepaintRequests() - before, c.repaint ? 1u : 0u)
+            << c.stored << " <- " << c.requested;
     }
 }
 
@@ -191,8 +193,9 @@ TEST_F(ModelTest, DateKeepsAtMost255Characters) {
 
 TEST_F(ModelTest, AboutAlwaysBeepsAndKeepsItsSixFixedLines) {
     TDayrule r(nullptr);
-    const std::vector<std::string> six = {"TDayrule - Version 1.0", std::string(29, '-'), " ",
-                                          TDayrule::kSloganLine, " ", TDayrule::kNoticeLine};
+    const std::vector<std::string> six = {
+        "TDayrule - Version 1.0", std::string(29, '-'), " ", TDayrule::kSloganLine, " ",
+        TDayrule::kNoticeLine};
     TStringList other{"anything", "else"};
     const auto before = r.RepaintRequests();
     r.SetAbout(&other);
@@ -262,17 +265,51 @@ TEST_F(ModelTest, ColorIsTheRulersOwnAlsoWithParentColor) {
 }
 
 TEST_F(ModelTest, PublishedPropertiesInTheirOrder) {
-    const char* expected[] = {
-        "About", "Color", "LineColor", "ShadowColor", "HighlightColor", "DateBoxColor",
-        "LineSelectColor", "DateTextFont", "Date", "TimeSlots", "StartHour", "AMPMFormat",
-        "HalfHourIncrements", "CenterTime", "SelectedStart", "SelectedEnd", "SelectedColor",
-        "Align", "Cursor", "DragCursor", "DragMode", "Enabled", "Font", "Height", "Hint", "Left",
-        "Name", "ParentShowHint", "PopupMenu", "ShowHint", "Tag", "Top", "Visible", "Width",
-        "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnMouseDown", "OnMouseMove",
-        "OnMouseUp"};
+    const char* expected[] = {"About",
+                              "Color",
+                              "LineColor",
+                              "ShadowColor",
+                              "HighlightColor",
+                              "DateBoxColor",
+                              "LineSelectColor",
+                              "DateTextFont",
+                              "Date",
+                              "TimeSlots",
+                              "StartHour",
+                              "AMPMFormat",
+                              "HalfHourIncrements",
+                              "CenterTime",
+                              "SelectedStart",
+                              "SelectedEnd",
+                              "SelectedColor",
+                              "Align",
+                              "Cursor",
+                              "DragCursor",
+                              "DragMode",
+                              "Enabled",
+                              "Font",
+                              "Height",
+                              "Hint",
+                              "Left",
+                              "Name",
+                              "ParentShowHint",
+                              "PopupMenu",
+                              "ShowHint",
+                              "Tag",
+                              "Top",
+                              "Visible",
+                              "Width",
+                              "OnClick",
+                              "OnDblClick",
+                              "OnDragDrop",
+                              "OnDragOver",
+                              "OnMouseDown",
+                              "OnMouseMove",
+                              "OnMouseUp"};
     const auto& props = TDayrule::StaticClassInfo().Props;
     ASSERT_GE(props.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(props[i].Name, expected[i]) << i;
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(props[i].Name, expected[i]) << i;
     EXPECT_EQ(FindClass("TDayrule"), &TDayrule::StaticClassInfo());
 }
 

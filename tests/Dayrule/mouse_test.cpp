@@ -1,13 +1,8 @@
-#include "Fixture.h"
-#include "Palette.h"
 #include "support/Pixels.h"
+#include "support/RulerFixture.h"
 
 using namespace vcl;
-using namespace vcl::test;
-using vcl::testing::AreaIs;
-using vcl::testing::CountColor;
-using vcl::testing::PixelAt;
-using vcl::testing::SameAs;
+using namespace vcl::testing;
 
 namespace {
 
@@ -16,7 +11,8 @@ long DiffOutside(const TSurface& a, const TSurface& b, const TRect& keep) {
     long n = 0;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x) {
-            const bool inside = x >= keep.Left && x < keep.Right && y >= keep.Top && y < keep.Bottom;
+            const bool inside =
+                x >= keep.Left && x < keep.Right && y >= keep.Top && y < keep.Bottom;
             if (!inside && a.At(x, y) != b.At(x, y)) ++n;
         }
     return n;
@@ -24,14 +20,6 @@ long DiffOutside(const TSurface& a, const TSurface& b, const TRect& keep) {
 
 class MouseTest : public RulerTest {
 protected:
-    TDayrule& Demo(int width = 772, int startHour = 0) {
-        Ruler = std::make_unique<TDayrule>(nullptr);
-        Ruler->SetBounds(0, 0, width, 58);
-        UsePalette(*Ruler);
-        Ruler->SetStartHour(startHour);
-        Paint();
-        return *Ruler;
-    }
     // Press, move through the given xs, release at the last one, all at row y.
     void Drag(std::initializer_list<int> xs, TShiftState shift = 0, int y = 45,
               TMouseButton button = mbLeft) {
@@ -175,7 +163,8 @@ TEST_F(MouseTest, TheBandIsDrawnByInversionAndLeavesNoTrace) {
     const long inverted = vcl::testing::CountDiff(S(), before);
     EXPECT_GT(inverted, 100) << "a dotted, hatched band is on the screen";
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 772; ++x) ASSERT_EQ(S().At(x, y), before.At(x, y)) << "band stays in its rows";
+        for (int x = 0; x < 772; ++x)
+            ASSERT_EQ(S().At(x, y), before.At(x, y)) << "band stays in its rows";
     Ruler->MouseMove(0, 150, 45);
     Ruler->MouseMove(0, 100, 45);
     EXPECT_TRUE(SameAs(S(), before)) << "moving back to the press leaves nothing";
@@ -241,7 +230,7 @@ TEST_F(MouseTest, HostOnMouseUpSeesTheNewRange) {
 
 TEST_F(MouseTest, NarrowRulers) {
     // Width 100 with 12 slots: two pixels a quarter.
-    Demo(100);
+    Demo(0, 100);
     Drag({2});
     EXPECT_EQ(Starts(), Texts{"00:00"});
     EXPECT_EQ(Ends(), Texts{"00:15"});
@@ -261,7 +250,7 @@ TEST_F(MouseTest, NarrowRulers) {
 }
 
 TEST_F(MouseTest, ARulerPastMidnight) {
-    Demo(772, 20);
+    Demo(20);
     Drag({450, 500}); // 03:00 to 04:00, wholly after midnight
     EXPECT_EQ(Starts(), Texts{"03:00"});
     EXPECT_EQ(Ends(), Texts{"04:00"});
@@ -298,11 +287,20 @@ TEST_F(MouseTest, HostileEventStreamsKeepTheListsPaired) {
         const int x = xs[next() % std::size(xs)], y = ys[next() % std::size(ys)];
         const TShiftState shift = next() % 2 ? ssCtrl : 0;
         switch (next() % 5) {
-        case 0: Ruler->MouseDown(next() % 2 ? mbLeft : mbRight, shift, x, y); break;
+        case 0:
+            Ruler->MouseDown(next() % 2 ? mbLeft : mbRight, shift, x, y);
+            break;
         case 1:
-        case 2: Ruler->MouseMove(shift, x, y); break;
-        case 3: Ruler->MouseUp(mbLeft, shift, x, y); break;
-        case 4: Ruler->Invalidate(); Paint(); break;
+        case 2:
+            Ruler->MouseMove(shift, x, y);
+            break;
+        case 3:
+            Ruler->MouseUp(mbLeft, shift, x, y);
+            break;
+        case 4:
+            Ruler->Invalidate();
+            Paint();
+            break;
         }
         ASSERT_EQ(Ruler->SelectedStart()->Count(), Ruler->SelectedEnd()->Count());
     }

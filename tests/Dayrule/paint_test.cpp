@@ -1,31 +1,17 @@
-#include "Fixture.h"
-#include "Palette.h"
 #include "support/Pixels.h"
+#include "support/RulerFixture.h"
 
 using namespace vcl;
-using namespace vcl::test;
-using vcl::testing::AreaIs;
-using vcl::testing::CountColor;
-using vcl::testing::InkBounds;
-using vcl::testing::PixelAt;
-using vcl::testing::SameAs;
+using namespace vcl::testing;
 
 namespace {
 
 class PaintTest : public RulerTest {
 protected:
-    // The demo's ruler: 772 x 58, 12 slots from StartHour, painted.
-    TDayrule& Demo(int startHour = 0) {
-        Ruler = std::make_unique<TDayrule>(nullptr);
-        Ruler->SetBounds(0, 0, 772, 58);
-        UsePalette(*Ruler);
-        Ruler->SetStartHour(startHour);
-        Paint();
-        return *Ruler;
-    }
     const TSurface& S() const { return Ruler->Surface(); }
     TColor At(int x, int y) const { return PixelAt(S(), x, y); }
-    void SetRanges(std::initializer_list<std::string> starts, std::initializer_list<std::string> ends) {
+    void SetRanges(std::initializer_list<std::string> starts,
+                   std::initializer_list<std::string> ends) {
         Ruler->SelectedStart()->Clear();
         Ruler->SelectedEnd()->Clear();
         for (const auto& s : starts) Ruler->SelectedStart()->Add(s);
@@ -81,8 +67,10 @@ TEST_F(PaintTest, TicksOfBothBands) {
         }
         // The selection band: ticks from row 40 (row 39 is the band's top line) to row 55.
         for (int t : {0, 16, 32, 48}) {
-            EXPECT_TRUE(AreaIs(S(), Rect(x + t, 40, x + t + 1, 56), kLineSelect)) << "band tick " << t;
-            EXPECT_TRUE(AreaIs(S(), Rect(x + t + 1, 40, x + t + 2, 54), kBack)) << "gap right of " << t;
+            EXPECT_TRUE(AreaIs(S(), Rect(x + t, 40, x + t + 1, 56), kLineSelect))
+                << "band tick " << t;
+            EXPECT_TRUE(AreaIs(S(), Rect(x + t + 1, 40, x + t + 2, 54), kBack))
+                << "gap right of " << t;
         }
         EXPECT_TRUE(AreaIs(S(), Rect(x + 4, 40, x + 14, 56), kBack));
     }

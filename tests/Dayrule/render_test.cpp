@@ -1,12 +1,11 @@
 // Renders a few representative rulers to PNG files in the test output folder, for a person to
 // look at: the ruler must look like a tidy, sunken time ruler with readable, unclipped labels.
 
-#include "Fixture.h"
-#include "Palette.h"
 #include "support/Pixels.h"
+#include "support/RulerFixture.h"
 
 using namespace vcl;
-using vcl::test::RulerTest;
+using vcl::testing::RulerTest;
 
 namespace {
 
@@ -34,7 +33,7 @@ TEST_F(RenderTest, RepresentativeRulers) {
     for (const auto& l : looks) {
         TDayrule r(nullptr);
         r.SetBounds(0, 0, l.width, 58);
-        vcl::test::UseDemoFonts(r, clBlack, clYellow); // the demo's fonts, classic colours
+        vcl::testing::UseDemoFonts(r); // the demo's fonts, classic colours
         r.SetTimeSlots(l.slots);
         r.SetStartHour(l.start);
         r.SetAMPMFormat(l.ampm);
@@ -44,7 +43,8 @@ TEST_F(RenderTest, RepresentativeRulers) {
         for (const auto& e : l.ends) r.SelectedEnd()->Add(e);
         ProcessPaintMessages();
         ProcessPaintMessages();
-        const std::string path = vcl::testing::SaveForReview(r.Surface(), std::string("ruler-") + l.name);
+        const std::string path =
+            vcl::testing::SaveForReview(r.Surface(), std::string("ruler-") + l.name);
         if (std::getenv("DAYRULE_TEST_OUTPUT")) {
             EXPECT_FALSE(path.empty()) << l.name;
         }

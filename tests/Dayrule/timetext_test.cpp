@@ -1,12 +1,12 @@
-#include "Fixture.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "support/QuarterWalk.h"
+#include "support/RulerFixture.h"
 
 #include <cstdio>
 
 using namespace vcl;
-using vcl::test::RulerTest;
+using vcl::testing::RulerTest;
 
 namespace {
 
@@ -63,12 +63,12 @@ TEST_F(TimeTextTest, TimeTextToQuarterTables) {
         int quarter;
         bool beep;
     } cases[] = {
-        {9, "09:00", 0, false},    {9, "09:15", 1, false},     {9, "10:15", 5, false},
-        {9, "09:10", 1, false},    {9, "09:16", 2, false},     {9, "09:15:30", 2, false},
-        {9, "08:00", 0, false},    {9, "12:00 PM", 12, false}, {9, "01:15 PM", 17, false},
-        {9, "12:00 AM", 0, false}, {9, "23:45", 59, false},    {9, "23:50", 0, true},
+        {9, "09:00", 0, false},    {9, "09:15", 1, false},        {9, "10:15", 5, false},
+        {9, "09:10", 1, false},    {9, "09:16", 2, false},        {9, "09:15:30", 2, false},
+        {9, "08:00", 0, false},    {9, "12:00 PM", 12, false},    {9, "01:15 PM", 17, false},
+        {9, "12:00 AM", 0, false}, {9, "23:45", 59, false},       {9, "23:50", 0, true},
         {9, "24:00", 0, false},    {9, "no time here", 0, false}, {9, "", 0, false},
-        {0, "23:45", 95, false},   {0, "23:46", 0, true},      {20, "22:00", 8, false},
+        {0, "23:45", 95, false},   {0, "23:46", 0, true},         {20, "22:00", 8, false},
         {20, "02:00", 0, false},
     };
     for (const auto& c : cases) {
@@ -142,15 +142,23 @@ TEST_F(TimeTextTest, WidthRule) {
     struct Case {
         int before, slots, after, slot, quarter;
     } cases[] = {
-        {400, 12, 388, 32, 8}, {772, 12, 772, 64, 16}, {400, 24, 388, 16, 4},
-        {400, 7, 396, 56, 14}, {100, 24, 100, 4, 1},   {99, 24, 4, 0, 0},
-        {50, 24, 4, 0, 0},     {3, 12, 0, 0, 0},       {0, 5, 0, 0, 0},
-        {-7, 5, -7, 0, 0},     {32767, 24, 32740, 1364, 341},
+        {400, 12, 388, 32, 8},
+        {772, 12, 772, 64, 16},
+        {400, 24, 388, 16, 4},
+        {400, 7, 396, 56, 14},
+        {100, 24, 100, 4, 1},
+        {99, 24, 4, 0, 0},
+        {50, 24, 4, 0, 0},
+        {3, 12, 0, 0, 0},
+        {0, 5, 0, 0, 0},
+        {-7, 5, -7, 0, 0},
+        {32767, 24, 32740, 1364, 341},
     };
     for (const auto& c : cases) {
         const int after = RulerGeometry::WidthRule(c.before, c.slots);
         EXPECT_EQ(after, c.after) << c.before << " / " << c.slots;
-        const RulerGeometry g(static_cast<std::int16_t>(after), 58, static_cast<std::int16_t>(c.slots));
+        const RulerGeometry g(static_cast<std::int16_t>(after), 58,
+                              static_cast<std::int16_t>(c.slots));
         EXPECT_EQ(g.SlotWidth(), c.slot) << c.before << " / " << c.slots;
         EXPECT_EQ(g.QuarterWidth(), c.quarter) << c.before << " / " << c.slots;
         if (g.HasGrid()) {

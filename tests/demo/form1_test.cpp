@@ -1,9 +1,10 @@
 // The demo window: what its layout builds, and what its handlers do to the ruler.
 
-#include "QtTesting.h"
 #include "demo/Unit1.h"
 #include "platform/Layout.h"
 #include "platform/qt/GraphicHost.h"
+#include "support/CaseName.h"
+#include "support/QtTesting.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -23,15 +24,16 @@ using namespace vcl;
 
 namespace {
 
+using vcl::testing::PrintTo;
 using Lines = std::vector<std::string>;
 
 class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_qt::EnsureApplication();
+        vcl::testing::EnsureApplication();
         form = std::make_unique<TForm1>(nullptr);
         form->Show();
-        testing_qt::Pump();
+        vcl::testing::Pump();
     }
 
     TDayrule& Ruler() const { return *form->Dayrule1; }
@@ -244,10 +246,6 @@ struct SetCase {
     Lines End;
 };
 
-void PrintTo(const SetCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 class SetButton : public Form1Test, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(SetButton, ReplacesTheRangesWithTheMemoLines) {
@@ -284,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"09:00", "", "11:00"},
                 {"09:30", "10:00", "11:30"}},
         SetCase{"TextTakenAsItStands", " 9:00 am ", "noon", {" 9:00 am "}, {"noon"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    vcl::testing::CaseName());
 
 TEST_F(Form1Test, SetTakesAWrappedLineOnceForEveryRowTheMemoShows) {
     std::string line;
@@ -325,7 +323,7 @@ TEST_F(Form1Test, SetTakesAHundredThousandLines) {
     EXPECT_EQ((*Ruler().SelectedStart())[99'999], "09:00");
     EXPECT_EQ((*Ruler().SelectedEnd())[0], "11:00");
     EXPECT_EQ((*Ruler().SelectedEnd())[1], "");
-    testing_qt::Pump(); // the paint of 100,000 ranges finishes
+    vcl::testing::Pump(); // the paint of 100,000 ranges finishes
 }
 
 TEST_F(Form1Test, EnterPressesSetUnlessTheMemoTakesIt) {
@@ -383,10 +381,6 @@ struct StyleCase {
     bool AMPM;
 };
 
-void PrintTo(const StyleCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 class StyleChoice : public Form1Test, public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(StyleChoice, SetsOnePropertyPerPick) {
@@ -408,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, StyleChoice,
                                            StyleCase{"Military", {2, 3}, false, false},
                                            StyleCase{"AMPMThenHalfHour", {2, 0}, true, true},
                                            StyleCase{"HalfHourThenMilitary", {0, 3}, true, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         vcl::testing::CaseName());
 
 TEST_F(Form1Test, AMPMMovesStartHourFourteenToTwo) {
     Ruler().SetStartHour(14);
@@ -417,7 +411,7 @@ TEST_F(Form1Test, AMPMMovesStartHourFourteenToTwo) {
 }
 
 TEST_F(Form1Test, PickingTheStyleAlreadyShownAsksForNoRepaint) {
-    testing_qt::Pump();
+    vcl::testing::Pump();
     const auto requests = Ruler().RepaintRequests();
     Choose(3);
     Choose(1);

@@ -1,7 +1,7 @@
 // The Qt host of windowless controls: presenting surfaces, coalescing paints, forwarding the
 // mouse; and the desktop's palette as system colours.
 
-#include "QtTesting.h"
+#include "support/QtTesting.h"
 #include "platform/Color.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
@@ -36,7 +36,7 @@ void PrintTo(const MouseCall& c, std::ostream* os) {
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_qt::EnsureApplication();
+        vcl::testing::EnsureApplication();
         form = std::make_unique<TForm>(nullptr);
         form->SetBounds(10, 10, 200, 100);
         box = new TPaintBox(form.get());
@@ -57,7 +57,7 @@ protected:
             calls.push_back({'U', b, s, x, y});
         };
         form->Show();
-        testing_qt::Pump();
+        vcl::testing::Pump();
         paints = 0;
     }
 
@@ -81,7 +81,7 @@ TEST_F(HostTest, ManyRepaintRequestsGiveOnePaintThatIsPresented) {
     fill = clBlue;
     for (int i = 0; i < 5; ++i) box->Invalidate();
     EXPECT_EQ(paints, 0) << "a repaint request paints nothing at once";
-    testing_qt::Pump();
+    vcl::testing::Pump();
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(Shown(0, 0), 0x0000FFu);
     EXPECT_EQ(Shown(39, 29), 0x0000FFu);
@@ -93,7 +93,7 @@ TEST_F(HostTest, ManyRepaintRequestsGiveOnePaintThatIsPresented) {
 TEST_F(HostTest, AnExposeShowsTheSurfaceAgainWithoutPainting) {
     Host().repaint();
     form->Handle()->repaint();
-    testing_qt::Pump();
+    vcl::testing::Pump();
     EXPECT_EQ(paints, 0);
     EXPECT_EQ(Host().grab().toImage().pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
 }
@@ -148,7 +148,7 @@ TEST_F(HostTest, OnlyTheLeftButtonCapturesTheMouse) {
 TEST_F(HostTest, HostFollowsTheControlsBoundsAndVisibility) {
     box->SetBounds(30, 40, 50, 20);
     EXPECT_EQ(Host().geometry(), QRect(30, 40, 50, 20));
-    testing_qt::Pump();
+    vcl::testing::Pump();
     EXPECT_EQ(Host().Presented().size(), QSize(50, 20)) << "the resized surface is presented";
     box->SetVisible(false);
     EXPECT_FALSE(Host().isVisible());
@@ -158,11 +158,11 @@ TEST_F(HostTest, HostFollowsTheControlsBoundsAndVisibility) {
     delete box;
     box = nullptr;
     EXPECT_EQ(form->HostOf(box), nullptr);
-    testing_qt::Pump();
+    vcl::testing::Pump();
 }
 
 TEST(Palette, DesktopRolesBecomeSystemColours) {
-    testing_qt::EnsureApplication();
+    vcl::testing::EnsureApplication();
     QPalette p;
     struct Role {
         QPalette::ColorRole Role;
@@ -245,7 +245,7 @@ TEST(Application, SaysWhenThereIsNoDisplayToOpen) {
 }
 
 TEST(Application, RunEndsWithCodeZeroWhenTheMainFormCloses) {
-    testing_qt::EnsureApplication();
+    vcl::testing::EnsureApplication();
     TForm* main = nullptr;
     TForm* other = nullptr;
     Application.CreateForm(main);

@@ -1,6 +1,6 @@
 // The memo's lines are the rows it displays.
 
-#include "QtTesting.h"
+#include "support/QtTesting.h"
 #include "platform/Errors.h"
 #include "platform/Layout.h"
 #include "platform/qt/Form.h"
@@ -21,7 +21,7 @@ using Rows = std::vector<std::string>;
 class MemoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_qt::EnsureApplication();
+        vcl::testing::EnsureApplication();
         form = std::make_unique<TForm>(nullptr);
         form->SetBounds(0, 0, 400, 300);
         memo = new TMemo(form.get());
@@ -81,7 +81,7 @@ TEST_F(MemoTest, AWrappedLineCountsOncePerRowAlsoBeforeTheWindowIsShown) {
     memo->Lines()->SetText(LongLine());
     const Rows hidden = Displayed();
     form->Show();
-    testing_qt::Pump();
+    vcl::testing::Pump();
     const Rows shown = Displayed();
     EXPECT_GE(shown.size(), 2u);
     EXPECT_EQ(hidden, shown) << "the rows do not depend on whether the window was shown yet";

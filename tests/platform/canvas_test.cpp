@@ -55,6 +55,7 @@ TRect Px(int x, int y) {
 }
 
 using vcl::testing::CaseName;
+using vcl::testing::PrintTo;
 
 // ---- LineTo -------------------------------------------------------------------------------
 
@@ -64,10 +65,6 @@ struct LineCase {
     int Width;
     std::vector<TRect> Covered; // exactly these pixels are painted
 };
-void PrintTo(const LineCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const LineCase kLines[] = {
     {"horizontal", {2, 5}, {7, 5}, 1, {Rect(2, 5, 7, 6)}},
     {"horizontal backwards", {7, 5}, {2, 5}, 1, {Rect(3, 5, 8, 6)}},
@@ -222,10 +219,6 @@ struct RectCase {
     TRect Given;
     TRect Normal; // the normalised rectangle
 };
-void PrintTo(const RectCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const RectCase kRects[] = {
     {"normal", Rect(2, 3, 9, 8), Rect(2, 3, 9, 8)},
     {"right to left", Rect(9, 3, 2, 8), Rect(2, 3, 9, 8)},
@@ -302,10 +295,6 @@ struct PatternCase {
     TBrushStyle Brush;
     Rows Expected; // columns 0..9, rows 0..6 after Rectangle(1, 1, 9, 6) with a dotted pen
 };
-void PrintTo(const PatternCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 // The outline is walked clockwise from the top-left corner: top edge left to right, right edge
 // down, bottom edge right to left, left edge up; the pattern runs on round the corners. Inside,
 // the hatch sits on the diagonals x + y = 8k.
@@ -507,10 +496,6 @@ struct TextCase {
     TBrushStyle Brush;
     bool CellFilled;
 };
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 class TextOutTest : public CanvasTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextOutTest, BackgroundAndPenPosition) {

@@ -65,6 +65,7 @@ TFont MakeFont(const char* name, int height, TFontStyles style = 0, TColor color
 }
 
 using vcl::testing::CaseName;
+using vcl::testing::PrintTo;
 
 // ---- Face choice --------------------------------------------------------------------------
 
@@ -75,10 +76,6 @@ struct FaceCase {
     const char* Family; // the chosen face's family
     const char* StyleName;
 };
-void PrintTo(const FaceCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const FaceCase kFaces[] = {
     {"MS Sans Serif", "MS Sans Serif", 0, "Liberation Sans", "Regular"},
     {"MS Sans Serif bold", "MS Sans Serif", fsBold, "Liberation Sans", "Bold"},
@@ -115,10 +112,6 @@ struct SizeCase {
     int Em;
     TFontMetrics Cell; // Liberation Sans: ascender 0.905 em, descender 0.212 em, rounded out
 };
-void PrintTo(const SizeCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const SizeCase kSizes[] = {
     {"em 8", -8, 8, {8, 2}},      {"em 11", -11, 11, {10, 3}},
     {"em 15", -15, 15, {14, 4}},  {"height 0 is the default em", 0, 11, {10, 3}},
@@ -169,10 +162,6 @@ struct SplitCase {
     std::string_view Text;
     std::size_t At; // byte where the text is cut in two
 };
-void PrintTo(const SplitCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const SplitCase kSplits[] = {
     {"time", "12:00", 2},
     {"date", "6/27/96", 3},
@@ -227,10 +216,6 @@ struct Utf8Case {
     std::string Bytes;
     std::string SameAs; // valid text that must measure and draw the same
 };
-void PrintTo(const Utf8Case& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const Utf8Case kUtf8[] = {
     {"stray byte",
      "a\xFF"
@@ -300,10 +285,6 @@ struct PlaceCase {
     int Height;
     TFontStyles Style;
 };
-void PrintTo(const PlaceCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 const PlaceCase kPlacements[] = {
     {"Small Fonts 8", "Small Fonts", -8, 0},
     {"MS Sans Serif 11", "MS Sans Serif", -11, 0},

@@ -6,12 +6,13 @@
 #include "platform/Beep.h"
 #include "platform/Color.h"
 #include "platform/FormatSettings.h"
+#include "support/DemoRuler.h"
+#include "support/RulerColors.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
-namespace vcl::test {
+namespace vcl::testing {
 
 class RulerTest : public ::testing::Test {
 protected:
@@ -27,11 +28,20 @@ protected:
     }
 
     // A ruler of the demo's geometry unless told otherwise, painted once.
-    TDayrule& MakeRuler(int width = 772, int height = 58, int slots = 12, int startHour = 0) {
+    TDayrule& MakeRuler(int width = kDemoWidth, int height = kDemoHeight, int slots = kDemoSlots,
+                        int startHour = 0) {
         Ruler = std::make_unique<TDayrule>(nullptr);
         Ruler->SetBounds(0, 0, width, height);
         Ruler->SetTimeSlots(slots);
         Ruler->SetStartHour(startHour);
+        Paint();
+        return *Ruler;
+    }
+    // The demo's ruler in the distinct colours of RulerColors.h, `width` wide, painted.
+    TDayrule& Demo(int startHour = 0, int width = kDemoWidth) {
+        Ruler = MakeDemoRuler(startHour);
+        Ruler->SetWidth(width);
+        UsePalette(*Ruler);
         Paint();
         return *Ruler;
     }
@@ -47,4 +57,4 @@ private:
     BeepSink FOldSink;
 };
 
-} // namespace vcl::test
+} // namespace vcl::testing

@@ -4,7 +4,7 @@
 
 #include "platform/qt/Application.h"
 
-namespace testing_qt {
+namespace vcl::testing {
 
 // Starts the application on the offscreen platform (again, after a test ran it to its end) and
 // sets the international settings to the defaults.
@@ -12,4 +12,4 @@ void EnsureApplication();
 // Lets the event loop handle what is waiting, the queued paint call included.
 void Pump();
 
-} // namespace testing_qt
+} // namespace vcl::testing

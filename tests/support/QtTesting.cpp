@@ -1,11 +1,12 @@
-#include "QtTesting.h"
+#include "support/QtTesting.h"
+
 #include "platform/FormatSettings.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace testing_qt {
+namespace vcl::testing {
 
 void EnsureApplication() {
     // The tests never open a real window, whatever the environment says.
@@ -28,4 +29,4 @@ public:
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 } // namespace
 
-} // namespace testing_qt
+} // namespace vcl::testing
