@@ -5,38 +5,64 @@
 //   to itself;
 // - it formats, in the order's own format with four-digit years, to a text that parses to the
 //   same day;
-// - the ruler's Date after SetDate is the text (up to 255 characters) when that reads as a date,
-//   and "0/0/0" otherwise.
+// - the ruler's Date after SetDate is the text's first 255 characters when those read as a date,
+//   and "0/0/0" otherwise (the seeds include texts past 255 characters whose cut reads as a date
+//   while the whole text does not, and the other way round).
 
 #include "Dayrule/Dayrule.h"
+#include "FuzzChecks.h"
 #include "platform/Beep.h"
 #include "platform/DateTime.h"
-#include "platform/Errors.h"
 #include "platform/FormatSettings.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
 using namespace vcl;
+using vcl::fuzz::Die;
+using vcl::fuzz::Shown;
 
 namespace {
 
-[[noreturn]] void Die(const char* what, std::string_view text, const std::string& detail = {}) {
-    std::fprintf(stderr, "%s\n  text: '%.*s'\n  format: %s\n  %s\n", what,
-                 static_cast<int>(text.size()), text.data(), FormatSettings.ShortDateFormat.c_str(),
-                 detail.c_str());
-    std::abort();
+std::string Detail(std::string_view text, const std::string& more = {}) {
+    return Shown(text) + " under " + FormatSettings.ShortDateFormat + (more.empty() ? "" : ": ") +
+           more;
+}
+
+void CheckParsedDate(std::string_view text, TDateTime d, const char* longFormat) {
+    if (d != std::floor(d)) Die("a parsed date has a time of day", Detail(text));
+    int y = 0, m = 0, day = 0;
+    DecodeDate(d, y, m, day);
+    if (y < 1 || y > 9999) Die("a parsed date lies outside the years 1..9999", Detail(text));
+    TDateTime again = -1;
+    if (!TryEncodeDate(y, m, day, again) || again != d)
+        Die("decode and encode do not round-trip", Detail(text));
+    const std::string formatted = FormatDateTime(longFormat, d);
+    TDateTime back = -1;
+    if (!TryStrToDate(formatted, back) || back != d)
+        Die("a formatted date does not parse to the same day", Detail(text, formatted));
 }
 
 TDayrule& Ruler() {
     static const auto ruler = std::make_unique<TDayrule>(nullptr);
     return *ruler;
+}
+
+void CheckTheRulersDate(std::string_view text) {
+    TDayrule& r = Ruler();
+    const std::string value(text);
+    if (value == r.Date()) return;
+    r.SetDate(value);
+    const std::string kept = value.substr(0, 255);
+    TDateTime ignored = 0;
+    const std::string expected = TryStrToDate(kept, ignored) ? kept : "0/0/0";
+    if (r.Date() != expected)
+        Die("the ruler's Date is not what SetDate should keep",
+            Detail(text, "got " + Shown(r.Date())));
 }
 
 } // namespace
@@ -65,37 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TDateTime d = -1;
     const bool parsed = TryStrToDate(text, d);
-    try {
-        const TDateTime thrown = StrToDate(text);
-        if (!parsed) Die("StrToDate accepts what TryStrToDate rejects", text);
-        if (thrown != d) Die("StrToDate and TryStrToDate disagree", text);
-    } catch (const EConvertError&) {
-        if (parsed) Die("StrToDate rejects what TryStrToDate accepts", text);
-    }
-
-    if (parsed) {
-        if (d != std::floor(d)) Die("a parsed date has a time of day", text);
-        int y = 0, m = 0, day = 0;
-        DecodeDate(d, y, m, day);
-        if (y < 1 || y > 9999) Die("a parsed date lies outside the years 1..9999", text);
-        TDateTime again = -1;
-        if (!TryEncodeDate(y, m, day, again) || again != d)
-            Die("decode and encode do not round-trip", text);
-        const std::string formatted = FormatDateTime(order.Long, d);
-        TDateTime back = -1;
-        if (!TryStrToDate(formatted, back) || back != d)
-            Die("a formatted date does not parse to the same day", text, formatted);
-    }
-
-    TDayrule& r = Ruler();
-    const std::string value(text);
-    if (value != r.Date()) {
-        r.SetDate(value);
-        const std::string kept = value.substr(0, 255);
-        TDateTime ignored = 0;
-        const std::string expected = TryStrToDate(kept, ignored) ? kept : "0/0/0";
-        if (r.Date() != expected)
-            Die("the ruler's Date is not what SetDate should keep", text, "got '" + r.Date() + "'");
-    }
+    vcl::fuzz::CheckThrowingFormAgrees("StrToDate", text, parsed, d,
+                                       [](std::string_view s) { return StrToDate(s); });
+    if (parsed) CheckParsedDate(text, d, order.Long);
+    CheckTheRulersDate(text);
     return 0;
 }

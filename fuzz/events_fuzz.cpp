@@ -7,13 +7,22 @@
 //   list (after the old lines with Ctrl, alone without), each a time text; otherwise the lists
 //   keep their lengths. So lists that were of equal length stay so: only the fuzzer itself makes
 //   them unequal.
+// - after a release, the surface is exactly what a full paint then gives, whenever the surface
+//   showed the last paint's picture before the drag (no request pending, no list edited since),
+//   the lists were of equal length, the bands are apart (Height of 30 and more), the last press
+//   was on the ruler (a second press off it, during a drag, starts the range at that far x,
+//   which is stored as the time it would have, around the clock, and shown nowhere), and the
+//   ruler with the widened block ends before midnight (a range past midnight is stored as
+//   early-morning texts, which a paint puts elsewhere).
 // Drawing outside the surface is the address sanitizer's to catch.
 
 #include "Dayrule/Dayrule.h"
+#include "FuzzChecks.h"
 #include "platform/Beep.h"
 #include "platform/Control.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "platform/Surface.h"
 #include "tests/support/DemoRuler.h"
 
 #include <algorithm>
@@ -33,12 +42,26 @@ namespace {
 // lets either side reach the 16-bit limit, so every paint stays quick under the sanitizers.
 constexpr long long kMaxPixels = 1'000'000;
 
-[[noreturn]] void Die(const char* what, const TDayrule& r) {
+// DAYRULE_FUZZ_TRACE=1 prints every event of a run, to replay a failing input by hand.
+bool gTrace = false;
+
+void Trace(const char* what, const TDayrule& r, int a = 0, int b = 0, int c = 0, int d = 0) {
+    if (!gTrace) return;
     std::fprintf(stderr,
-                 "%s\n  Width %d Height %d TimeSlots %d StartHour %d surface %d x %d lists %d/%d\n",
-                 what, r.Width(), r.Height(), r.TimeSlots(), r.StartHour(), r.Surface().Width(),
-                 r.Surface().Height(), r.SelectedStart()->Count(), r.SelectedEnd()->Count());
-    std::abort();
+                 "%-8s %6d %6d %6d %6d | %dx%d slots %d start %d ampm %d half %d dragging %d "
+                 "lists %d/%d pending %d\n",
+                 what, a, b, c, d, r.Width(), r.Height(), r.TimeSlots(), r.StartHour(),
+                 r.AMPMFormat(), r.HalfHourIncrements(), r.Dragging(), r.SelectedStart()->Count(),
+                 r.SelectedEnd()->Count(), r.PaintRequested());
+}
+
+[[noreturn]] void Die(const char* what, const TDayrule& r, const std::string& more = {}) {
+    char state[200];
+    std::snprintf(state, sizeof state,
+                  "  Width %d Height %d TimeSlots %d StartHour %d surface %d x %d lists %d/%d",
+                  r.Width(), r.Height(), r.TimeSlots(), r.StartHour(), r.Surface().Width(),
+                  r.Surface().Height(), r.SelectedStart()->Count(), r.SelectedEnd()->Count());
+    vcl::fuzz::Die(what, state + (more.empty() ? "" : "\n  " + more));
 }
 
 // A size within the 16-bit range that keeps the surface bounded given the other side.
@@ -90,21 +113,9 @@ void CheckInvariants(const TDayrule& r) {
         Die("the surface is not the control's size", r);
 }
 
-void Release(TDayrule& r, FuzzedDataProvider& in) {
-    const TMouseButton button = AnyButton(in);
-    const TShiftState shift = in.ConsumeIntegral<TShiftState>();
-    const int x = AnyCoordinate(in), y = AnyCoordinate(in);
-    const bool commits = r.Dragging() && r.Geometry().HasGrid();
-    const int starts = r.SelectedStart()->Count(), ends = r.SelectedEnd()->Count();
-    r.MouseUp(button, shift, x, y);
-    if (r.Dragging()) Die("a release left the drag going", r);
+void CheckTheCommit(const TDayrule& r, bool ctrl, int starts, int ends) {
     const TTimeList& s = *r.SelectedStart();
     const TTimeList& e = *r.SelectedEnd();
-    if (!commits) {
-        if (s.Count() != starts || e.Count() != ends) Die("a release without a drag stored", r);
-        return;
-    }
-    const bool ctrl = (shift & ssCtrl) != 0;
     if (s.Count() != (ctrl ? starts + 1 : 1) || e.Count() != (ctrl ? ends + 1 : 1))
         Die("a commit did not add exactly one range", r);
     TDateTime t = 0;
@@ -112,9 +123,49 @@ void Release(TDayrule& r, FuzzedDataProvider& in) {
         Die("a commit stored something that is no time text", r);
 }
 
+// What a release leaves on the surface is what the next full paint gives.
+void CheckThePictureAgainstAPaint(TDayrule& r) {
+    const TSurface released = r.Surface();
+    r.Invalidate();
+    for (int i = 0; i < 8 && PaintPending(); ++i) ProcessPaintMessages();
+    const TSurface& painted = r.Surface();
+    if (painted.Width() != released.Width() || painted.Height() != released.Height())
+        Die("a paint after a release changed the size", r);
+    for (int y = 0; y < painted.Height(); ++y)
+        for (int x = 0; x < painted.Width(); ++x)
+            if (painted.At(x, y) != released.At(x, y))
+                Die("after a release the surface is not what a full paint gives", r,
+                    "first difference at (" + std::to_string(x) + "," + std::to_string(y) + ")");
+}
+
+// `shown` says whether the surface shows the last paint's picture; a release keeps it so.
+// `pressX` is where the last press was.
+void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, int pressX) {
+    const TMouseButton button = AnyButton(in);
+    const TShiftState shift = in.ConsumeIntegral<TShiftState>();
+    const int x = AnyCoordinate(in), y = AnyCoordinate(in);
+    const bool commits = r.Dragging() && r.Geometry().HasGrid();
+    const bool ctrl = (shift & ssCtrl) != 0;
+    const int starts = r.SelectedStart()->Count(), ends = r.SelectedEnd()->Count();
+    const bool comparable = shown && !r.PaintRequested() && (starts == ends || !ctrl) &&
+                            r.Height() >= 30 && r.StartHour() + r.TimeSlots() <= 23 &&
+                            pressX >= 2 && pressX <= r.Width() - 2;
+    r.MouseUp(button, shift, x, y);
+    Trace("up", r, static_cast<int>(button), shift, x, y);
+    if (r.Dragging()) Die("a release left the drag going", r);
+    if (commits) {
+        CheckTheCommit(r, ctrl, starts, ends);
+    } else if (r.SelectedStart()->Count() != starts || r.SelectedEnd()->Count() != ends) {
+        Die("a release without a drag stored", r);
+    }
+    if (comparable) CheckThePictureAgainstAPaint(r);
+    shown = comparable || (shown && !commits);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gTrace = std::getenv("DAYRULE_FUZZ_TRACE") != nullptr;
     ResetFormatSettings();
     SetBeepSink({});
     return 0;
@@ -127,8 +178,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         in.ConsumeBool() ? vcl::testing::MakeDemoRuler() : std::make_unique<TDayrule>(nullptr);
     TDayrule& r = *ruler;
 
+    bool shown = false; // the surface shows the last paint's picture
+    int pressX = 0;
     for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
-        switch (in.ConsumeIntegralInRange<int>(0, 19)) {
+        const int event = in.ConsumeIntegralInRange<int>(0, 19);
+        switch (event) {
         case 0: {
             const int w = BoundedSide(in, std::max(r.Height(), 1));
             const int h = BoundedSide(in, std::max(w, 1));
@@ -203,17 +257,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 10:
             r.SelectedStart()->Add(AnyText(in));
+            shown = false;
             break;
         case 11:
             r.SelectedEnd()->Add(AnyText(in));
+            shown = false;
             break;
         case 12: {
             const std::string a = AnyText(in), b = AnyText(in);
             r.SelectedStart()->Add(a);
             r.SelectedEnd()->Add(b);
+            shown = false;
             break;
         }
         case 13: {
+            shown = false;
             TTimeList& list = in.ConsumeBool() ? *r.SelectedStart() : *r.SelectedEnd();
             if (in.ConsumeBool() || list.Count() == 0)
                 list.Clear();
@@ -229,24 +287,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const TMouseButton button = AnyButton(in);
             const TShiftState shift = in.ConsumeIntegral<TShiftState>();
             const int x = AnyCoordinate(in);
-            r.MouseDown(button, shift, x, AnyCoordinate(in));
+            const int y = AnyCoordinate(in);
+            r.MouseDown(button, shift, x, y);
+            pressX = x;
+            Trace("down", r, static_cast<int>(button), shift, x, y);
             break;
         }
         case 16:
         case 17: {
             const TShiftState shift = in.ConsumeIntegral<TShiftState>();
             const int x = AnyCoordinate(in);
-            r.MouseMove(shift, x, AnyCoordinate(in));
+            const int y = AnyCoordinate(in);
+            r.MouseMove(shift, x, y);
+            Trace("move", r, 0, shift, x, y);
             break;
         }
         case 18:
-            Release(r, in);
+            Release(r, in, shown, pressX);
             break;
         default:
             if (in.ConsumeBool()) r.Invalidate();
-            ProcessPaintMessages();
+            if (PaintPending()) {
+                ProcessPaintMessages();
+                shown = !r.PaintRequested();
+            }
             break;
         }
+        if (event < 15 || event == 19) Trace(event == 19 ? "paint" : "event", r, event);
         CheckInvariants(r);
     }
     // One last paint of whatever the stream left.

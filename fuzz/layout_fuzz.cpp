@@ -1,20 +1,33 @@
-// Fuzzes the stored-layout reader and writer: any input either is rejected with a layout error
-// that leaves nothing behind, or loads; what loaded is written, and what was written must load
-// again and write the same text.
+// Fuzzes the stored-layout reader and writer. An input is one of two kinds:
+// - a NUL byte and then the values of a ruler (numbers, flags, colours, texts and list lines of any
+// bytes),
+//   which this target writes into a layout with an encoder of its own (quoted runs, doubled
+//   quotes, #nn and #$hh character codes, pieces joined with +). The layout must load, and the
+//   ruler must hold the known answers: the same texts and lines to the byte, the colour, the
+//   clamped TimeSlots, the StartHour the setters' rules give, the Date the date rule gives.
+// - anything else: a layout text as it stands. It either is rejected with a layout error that
+// leaves
+//   nothing behind, or loads.
+// Whatever loaded is written; what was written must load again and write the same text.
 
 #include "Dayrule/Dayrule.h"
+#include "FuzzChecks.h"
 #include "platform/Control.h"
+#include "platform/DateTime.h"
 #include "platform/Layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace vcl;
+using vcl::fuzz::Die;
 
 namespace {
 
@@ -40,11 +53,6 @@ public:
         return info;
     }
 };
-
-[[noreturn]] void Die(const char* what, const std::string& a, const std::string& b = {}) {
-    std::fprintf(stderr, "%s\n--- first ---\n%s\n--- second ---\n%s\n", what, a.c_str(), b.c_str());
-    std::abort();
-}
 
 // Every control owns a surface of its size; a layout that asks for huge controls is a memory
 // matter, not a reader one, so those inputs are left out.
@@ -95,16 +103,132 @@ bool Drifts(TComponent& root) {
     return false;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterClass(TPaintBox::StaticClassInfo());
-    RegisterClass(TDayrule::StaticClassInfo());
-    return 0;
+void CheckWrittenReadsBack(TComponent& root) {
+    const std::string first = WriteLayout(root);
+    TFuzzRoot again(nullptr);
+    try {
+        ReadLayout(again, first);
+    } catch (const ELayoutError& e) {
+        Die(e.what(), first);
+    }
+    const std::string second = WriteLayout(again);
+    if (second != first && !Drifts(root))
+        Die("the written layout does not read back the same",
+            "--- first ---\n" + first + "\n--- second ---\n" + second);
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+// ---- layouts written from known values ------------------------------------------------------
+
+// A string value as the layout format spells it, the spelling chosen by the input: printable
+// bytes in quotes (a quote doubled), any byte as #nn or #$hh, pieces now and then joined with +.
+std::string Encode(FuzzedDataProvider& in, std::string_view text) {
+    if (text.empty()) return "''";
+    std::string out;
+    bool quoted = false;
+    for (const char ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        const int how = in.ConsumeIntegralInRange(0, 7);
+        if (how == 0 && !out.empty()) {
+            if (quoted) out += '\'';
+            out += " +\n      ";
+            quoted = false;
+        }
+        if (u >= 0x20 && u != 0x7F && how < 6) {
+            if (!quoted) out += '\'';
+            quoted = true;
+            out += ch;
+            if (ch == '\'') out += '\'';
+            continue;
+        }
+        if (quoted) out += '\'';
+        quoted = false;
+        char code[8];
+        std::snprintf(code, sizeof code, how == 7 ? "#$%02X" : how == 6 ? "#$%x" : "#%u", u);
+        out += code;
+    }
+    if (quoted) out += '\'';
+    return out;
+}
+
+std::string AnyBytes(FuzzedDataProvider& in, std::size_t most) {
+    return in.ConsumeRandomLengthString(most);
+}
+
+struct KnownRuler {
+    std::string Hint, Date;
+    long long Color = 0;
+    int TimeSlots = 12, StartHour = 0;
+    bool AMPM = false;
+    std::vector<std::string> Starts;
+};
+
+std::string WriteKnown(FuzzedDataProvider& in, KnownRuler& k) {
+    k.Hint = AnyBytes(in, 40);
+    k.Date = in.ConsumeBool() ? std::string("6/27/96") : AnyBytes(in, 300);
+    k.Color = in.ConsumeIntegral<std::int32_t>();
+    k.TimeSlots = in.ConsumeIntegral<std::int32_t>() % 40;
+    k.StartHour = in.ConsumeIntegral<std::int32_t>() % 30;
+    k.AMPM = in.ConsumeBool();
+    const int lines = in.ConsumeIntegralInRange(0, 4);
+    for (int i = 0; i < lines; ++i) k.Starts.push_back(AnyBytes(in, 20));
+
+    char color[24];
+    std::snprintf(color, sizeof color, k.Color >= 0 && in.ConsumeBool() ? "$%llX" : "%lld",
+                  k.Color);
+    std::string t = "object Root: TFuzzRoot\n  object R: TDayrule\n";
+    t += "    Hint = " + Encode(in, k.Hint) + "\n";
+    t += "    Color = " + std::string(color) + "\n";
+    t += "    Date = " + Encode(in, k.Date) + "\n";
+    t += "    TimeSlots = " + std::to_string(k.TimeSlots) + "\n";
+    t += "    StartHour = " + std::to_string(k.StartHour) + "\n";
+    t += std::string("    AMPMFormat = ") + (k.AMPM ? "True" : "False") + "\n";
+    if (!k.Starts.empty()) {
+        t += "    SelectedStart.Strings = (";
+        for (const std::string& s : k.Starts) t += "\n      " + Encode(in, s);
+        t += ")\n";
+    }
+    return t + "  end\nend\n";
+}
+
+// The answers from the rules, not from the reader: TimeSlots clamps to 1..24; a StartHour
+// outside 0..23 is 0, and entering AM/PM form afterwards takes 12 off one above 12; a Date keeps
+// its first 255 characters when they read as a date, else it is 0/0/0.
+void CheckKnownAnswers(const KnownRuler& k, const TDayrule& r, const std::string& layout) {
+    int start = k.StartHour >= 0 && k.StartHour <= 23 ? k.StartHour : 0;
+    if (k.AMPM && start > 12) start -= 12;
+    TDateTime ignored = 0;
+    const std::string date =
+        TryStrToDate(k.Date.substr(0, 255), ignored) ? k.Date.substr(0, 255) : "0/0/0";
+    const char* wrong = nullptr;
+    if (r.Hint() != k.Hint) wrong = "Hint";
+    if (r.Color() != k.Color) wrong = "Color";
+    if (r.TimeSlots() != std::clamp(k.TimeSlots, 1, 24)) wrong = "TimeSlots";
+    if (r.StartHour() != start) wrong = "StartHour";
+    if (r.AMPMFormat() != k.AMPM) wrong = "AMPMFormat";
+    if (r.Date() != date) wrong = "Date";
+    if (r.SelectedStart()->Lines() != k.Starts) wrong = "SelectedStart";
+    if (wrong) Die(std::string("a known layout read ") + wrong + " wrong", layout);
+}
+
+void FuzzKnownValues(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    KnownRuler known;
+    const std::string layout = WriteKnown(in, known);
+    TFuzzRoot root(nullptr);
+    try {
+        ReadLayout(root, layout);
+    } catch (const ELayoutError& e) {
+        Die(std::string("a layout of known values was rejected: ") + e.what(), layout);
+    }
+    const auto* r = dynamic_cast<const TDayrule*>(root.FindComponent("R"));
+    if (!r) Die("the ruler of a known layout is missing", layout);
+    CheckKnownAnswers(known, *r, layout);
+    CheckWrittenReadsBack(root);
+}
+
+// ---- layouts as they stand ------------------------------------------------------------------
+
+int FuzzText(std::string_view text) {
     TLayoutObject parsed;
     try {
         parsed = ParseLayout(text);
@@ -122,16 +246,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.Line() < 1 || e.Column() < 1) Die("a read error without a place", e.what());
         return 0;
     }
-
-    const std::string first = WriteLayout(root);
-    TFuzzRoot again(nullptr);
-    try {
-        ReadLayout(again, first);
-    } catch (const ELayoutError& e) {
-        Die(e.what(), first);
-    }
-    const std::string second = WriteLayout(again);
-    if (second != first && !Drifts(root))
-        Die("the written layout does not read back the same", first, second);
+    CheckWrittenReadsBack(root);
     return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    RegisterClass(TPaintBox::StaticClassInfo());
+    RegisterClass(TDayrule::StaticClassInfo());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0 && data[0] == 0) {
+        FuzzKnownValues(data + 1, size - 1);
+        return 0;
+    }
+    return FuzzText(std::string_view(reinterpret_cast<const char*>(data), size));
 }

@@ -188,15 +188,26 @@ TEST_F(RulerLayoutTest, TheDemoRulerReadsWritesAndReadsBackTheSame) {
     EXPECT_EQ(r.DateBoxColor(), clActiveCaption);
     EXPECT_EQ(r.LineSelectColor(), clGray);
     EXPECT_EQ(r.SelectedColor(), clHighlight);
-    EXPECT_EQ(*r.DateTextFont(), *first.DateTextFont());
-    EXPECT_EQ(*r.Font(), *first.Font());
+    EXPECT_EQ(r.DateTextFont()->Name(), "Arial");
+    EXPECT_EQ(r.DateTextFont()->Height(), -11);
+    EXPECT_EQ(r.DateTextFont()->Color(), clYellow);
+    EXPECT_EQ(r.DateTextFont()->Style(), fsBold);
+    EXPECT_EQ(r.Font()->Name(), "Small Fonts");
+    EXPECT_EQ(r.Font()->Height(), -8);
+    EXPECT_EQ(r.Font()->Color(), clBlack);
+    EXPECT_EQ(r.Font()->Style(), 0);
     EXPECT_FALSE(r.ParentFont());
     EXPECT_EQ(r.Date(), "6/27/96");
     EXPECT_EQ(r.TimeSlots(), 12);
+    EXPECT_EQ(r.StartHour(), 0);
+    EXPECT_FALSE(r.AMPMFormat());
     EXPECT_TRUE(r.HalfHourIncrements());
-    EXPECT_EQ(*r.About(), *first.About());
-    EXPECT_EQ(*r.SelectedStart(), *first.SelectedStart());
-    EXPECT_EQ(*r.SelectedEnd(), *first.SelectedEnd());
+    EXPECT_FALSE(r.CenterTime());
+    EXPECT_EQ(r.About()->Lines(),
+              (std::vector<std::string>{"TDayrule - Version 1.0", std::string(29, '-'), " ",
+                                        "Free to use, change and share; no warranty."}));
+    EXPECT_EQ(r.SelectedStart()->Lines(), std::vector<std::string>{"09:00"});
+    EXPECT_EQ(r.SelectedEnd()->Lines(), std::vector<std::string>{"10:15 PM"});
     // The ruler's own declarations come first, in their published order, colours by name.
     EXPECT_NE(text.find("    Color = clBtnFace\n    LineColor = clBtnText\n"), std::string::npos)
         << text;

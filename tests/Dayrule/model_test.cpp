@@ -2,13 +2,35 @@
 #include "platform/Errors.h"
 #include "support/RulerFixture.h"
 
+#include <ctime>
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
+
 using namespace vcl;
 using vcl::testing::RulerTest;
 
 using ModelTest = RulerTest;
 
+namespace {
+
+// Today in the default short date format m/d/yy, from the C library's clock.
+std::string TodayAsMdyy() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int yy = local.tm_year % 100;
+    return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
+           (yy < 10 ? "0" : "") + std::to_string(yy);
+}
+
+} // namespace
+
 TEST_F(ModelTest, NewRulerHasItsDefaults) {
+    // The day may turn while the ruler is made: either day is an answer.
+    const std::string dayBefore = TodayAsMdyy();
     TDayrule r(nullptr);
+    const std::string dayAfter = TodayAsMdyy();
     EXPECT_EQ(r.Width(), 400);
     EXPECT_EQ(r.Height(), 58);
     EXPECT_EQ(r.TimeSlots(), 12);
@@ -33,7 +55,7 @@ TEST_F(ModelTest, NewRulerHasItsDefaults) {
     EXPECT_EQ(r.DateTextFont()->Color(), clCaptionText);
     EXPECT_EQ(r.SelectedStart()->Count(), 0);
     EXPECT_EQ(r.SelectedEnd()->Count(), 0);
-    EXPECT_EQ(r.Date(), DateToStr(vcl::Date()));
+    EXPECT_THAT(r.Date(), ::testing::AnyOf(dayBefore, dayAfter));
     EXPECT_FALSE(r.Dragging());
     ASSERT_EQ(r.About()->Count(), 4);
     EXPECT_EQ((*r.About())[0], "TDayrule - Version 1.0");
@@ -185,9 +207,18 @@ TEST_F(ModelTest, DateSurvivesOnlyUnderItsShortDateFormat) {
     }
 }
 
+// Date keeps the text's first 255 characters, and it is those that must read as a date: the
+// whole text below is no date (it ends in "x"), its first 255 characters are one.
 TEST_F(ModelTest, DateKeepsAtMost255Characters) {
     TDayrule r(nullptr);
+    const std::string date = "6/27/96" + std::string(248, ' ');
+    ASSERT_EQ(date.size(), 255u);
+    r.SetDate(date + "x");
+    EXPECT_EQ(r.Date(), date);
     r.SetDate(std::string(100000, '1'));
+    EXPECT_EQ(r.Date(), "0/0/0");
+    // Here the whole text would read as a date, its first 255 characters do not.
+    r.SetDate(std::string(250, ' ') + "6/27/96");
     EXPECT_EQ(r.Date(), "0/0/0");
 }
 

@@ -21,22 +21,17 @@ long DiffOutside(const TSurface& a, const TSurface& b, const TRect& keep) {
 class MouseTest : public RulerTest {
 protected:
     // Press, move through the given xs, release at the last one, all at row y.
-    void Drag(std::initializer_list<int> xs, TShiftState shift = 0, int y = 45,
+    void Drag(const std::vector<int>& xs, TShiftState shift = 0, int y = 45,
               TMouseButton button = mbLeft) {
-        const int first = *xs.begin();
-        int last = first;
-        Ruler->MouseDown(button, shift, first, y);
-        for (int x : xs) {
-            if (&x == xs.begin()) continue;
-            Ruler->MouseMove(shift, x, y);
-            last = x;
-        }
-        Ruler->MouseUp(button, shift, last, y);
+        Ruler->MouseDown(button, shift, xs.front(), y);
+        for (std::size_t i = 1; i < xs.size(); ++i) Ruler->MouseMove(shift, xs[i], y);
+        Ruler->MouseUp(button, shift, xs.back(), y);
     }
     std::vector<std::string> Starts() const { return Ruler->SelectedStart()->Lines(); }
     std::vector<std::string> Ends() const { return Ruler->SelectedEnd()->Lines(); }
     const TSurface& S() const { return Ruler->Surface(); }
     using Texts = std::vector<std::string>;
+    using Rows = vcl::testing::Rows;
 };
 
 } // namespace
@@ -153,21 +148,41 @@ TEST_F(MouseTest, PressesOutsideTheBandStartNoDrag) {
     }
 }
 
-TEST_F(MouseTest, TheBandIsDrawnByInversionAndLeavesNoTrace) {
+// The rubber band from a press at 100 to a move to 124, drawn by hand: the rectangle (100, 40,
+// 124, 56) inverted along its dotted outline (three on, three off, clockwise from the top-left
+// corner, running on round the corners) and on the hatch inside it (x + y = 8k); nothing else.
+const Rows kBandFrom100To124 = {
+    "###...###...###...###...", // row 40, the top edge
+    "...#.......#.......#...#", "#.#.......#.......#....#", "##.......#.......#.....#",
+    "#.......#.......#.......", ".......#.......#........", "......#.......#.......#.",
+    ".....#.......#.......#.#", "#...#.......#.......#..#", "#..#.......#.......#...#",
+    "#.#.......#.......#.....", ".#.......#.......#......", "........#.......#.......",
+    ".......#.......#.......#", "#.....#.......#.......##",
+    "##...###...###...###...#", // row 55, the bottom edge
+};
+
+TEST_F(MouseTest, TheBandIsADottedHatchedOutlineDrawnByInversion) {
     Demo();
     const TSurface before = S();
     Ruler->MouseDown(mbLeft, 0, 100, 45);
     Ruler->MouseMove(0, 100, 45);
     EXPECT_TRUE(SameAs(S(), before)) << "the zero-width band of the first move";
+    Ruler->MouseMove(0, 124, 45);
+    EXPECT_EQ(InversionPicture(S(), before, Rect(100, 40, 124, 56)), kBandFrom100To124);
+    EXPECT_EQ(CountDiff(S(), before), 77) << "the 77 marks of the picture and nothing else";
     Ruler->MouseMove(0, 300, 45);
-    const long inverted = vcl::testing::CountDiff(S(), before);
-    EXPECT_GT(inverted, 100) << "a dotted, hatched band is on the screen";
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 772; ++x)
-            ASSERT_EQ(S().At(x, y), before.At(x, y)) << "band stays in its rows";
-    Ruler->MouseMove(0, 150, 45);
+    Ruler->MouseMove(0, 124, 45);
+    EXPECT_EQ(InversionPicture(S(), before, Rect(100, 40, 124, 56)), kBandFrom100To124)
+        << "the band that went to 300 is gone";
     Ruler->MouseMove(0, 100, 45);
     EXPECT_TRUE(SameAs(S(), before)) << "moving back to the press leaves nothing";
+
+    // Dragged to the left the band is the same rectangle.
+    Ruler->MouseUp(mbLeft, 0, 100, 45);
+    Demo();
+    Ruler->MouseDown(mbLeft, 0, 124, 45);
+    Ruler->MouseMove(0, 100, 45);
+    EXPECT_EQ(InversionPicture(S(), before, Rect(100, 40, 124, 56)), kBandFrom100To124);
 }
 
 TEST_F(MouseTest, ASecondButtonRestartsWithoutAStrayBand) {

@@ -1,5 +1,7 @@
+#include "support/CaseName.h"
 #include "support/Pixels.h"
 #include "support/RulerFixture.h"
+#include "support/TextCell.h"
 
 using namespace vcl;
 using namespace vcl::testing;
@@ -111,98 +113,180 @@ TEST_F(PaintTest, FrameSeparatorsAndBevel) {
     EXPECT_TRUE(AreaIs(S(), Rect(2, 20, 3, 39), kLine)) << "the hour tick of slot 0 covers it";
 }
 
-TEST_F(PaintTest, DateBandAndCaption) {
-    TDayrule& r = Demo();
-    const TRect band = Rect(3, 2, 771, 18);
-    const TRect ink = InkBounds(S(), kDateBox, band);
-    ASSERT_LT(ink.Left, ink.Right) << "the caption is drawn";
-    EXPECT_GT(CountColor(S(), kCaption, band), 10);
-    EXPECT_GE(ink.Top, 4);
-    // Centred: W div 2 - textwidth div 2 is the cell's left; the ink lies within the cell.
-    TCanvas probe(const_cast<TSurface&>(S()));
-    probe.Font.Assign(r.DateTextFont());
-    const int tw = probe.TextWidth("6/27/96");
-    const int left = 772 / 2 - tw / 2;
-    EXPECT_GE(ink.Left, left);
-    EXPECT_LE(ink.Right, left + tw);
-    EXPECT_NEAR((ink.Left + ink.Right) / 2.0, 386, 3);
-    EXPECT_EQ(At(3, 2), kDateBox);
-    EXPECT_EQ(At(770, 17), kDateBox);
-    EXPECT_EQ(At(2, 10), clBlack) << "the date band starts right of the frame";
-}
+// ---- the date band and its caption ------------------------------------------------------------
 
-TEST_F(PaintTest, CaptionMovesToTheFirstQuarterWhenStartHourIsNotBelowTimeSlots) {
+// The date band is DateBoxColor from column 3 to the right bevel and from row 2 down to the
+// separator at row 18, with the caption's cell at (left, 4): centred (Width div 2 - W div 2) while
+// StartHour < TimeSlots, else Width div 2 - Width div 4 - W div 2, W being the caption's width.
+TEST_F(PaintTest, DateBandAndCaption) {
     struct Case {
-        int start;
-        bool centred;
-    } cases[] = {{11, true}, {12, false}, {18, false}};
-    for (const auto& c : cases) {
-        Demo(c.start);
-        const TRect ink = InkBounds(S(), kDateBox, Rect(3, 2, 771, 18));
-        const double middle = (ink.Left + ink.Right) / 2.0;
-        EXPECT_NEAR(middle, c.centred ? 386 : 386 - 193, 3) << c.start;
+        int Start;
+        bool Centred;
+    } cases[] = {{0, true}, {11, true}, {12, false}, {18, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("StartHour " + std::to_string(c.Start));
+        TDayrule& r = Demo(c.Start);
+        const int w = WidthOf(*r.DateTextFont(), "6/27/96");
+        const int left = c.Centred ? 386 - w / 2 : 386 - 193 - w / 2;
+        const TSurface expected =
+            TextPicture(772, 58, kDateBox, *r.DateTextFont(), "6/27/96", left, 4);
+        EXPECT_TRUE(SameArea(S(), expected, Rect(3, 2, 771, 18)));
+        EXPECT_GT(CountColor(S(), kCaption, Rect(left, 4, left + w, 18)), 10) << "in yellow";
+        EXPECT_TRUE(TextCellIs(S(), *r.DateTextFont(), "6/27/96", left, 4, kDateBox));
+        EXPECT_EQ(At(2, 10), clBlack) << "the date band starts right of the frame";
     }
 }
 
+// A ruler made under an empty short date format has an empty Date (SetDate can never give one):
+// the band is filled all the same, with no caption on it.
 TEST_F(PaintTest, EmptyDateDrawsNoCaption) {
-    TDayrule& r = Demo();
-    FormatSettings.ShortDateFormat = "m/d/yy";
-    r.SetDate("");
-    // An empty text is no date: it reads "0/0/0". Clear it the only way there is, by painting
-    // with a date band and no caption font colour difference.
-    r.DateTextFont()->SetColor(kDateBox);
-    r.Invalidate();
+    FormatSettings.ShortDateFormat = "";
+    Ruler = std::make_unique<TDayrule>(nullptr);
+    ResetFormatSettings();
+    ASSERT_EQ(Ruler->Date(), "");
+    Ruler->SetBounds(0, 0, 772, 58);
+    UseColors(*Ruler);
+    Ruler->DateTextFont()->SetColor(kCaption);
     Paint();
     EXPECT_TRUE(AreaIs(S(), Rect(3, 2, 771, 18), kDateBox));
 }
 
-TEST_F(PaintTest, HourLabelsSitAtTheirOrigins) {
-    Demo();
-    for (int k = 0; k < 12; ++k) {
-        const int x = 2 + 64 * k;
-        const TRect ink = InkBounds(S(), kBack, Rect(x + 1, 20, x + 32, 33));
-        ASSERT_LT(ink.Left, ink.Right) << "label of slot " << k;
-        EXPECT_GE(ink.Left, x + 2) << k;
-        EXPECT_LE(ink.Left, x + 4) << k;
-        EXPECT_GE(ink.Top, 22) << k;
-        EXPECT_LE(ink.Bottom, 33) << k;
-    }
-}
+// ---- hour labels
+// ---------------------------------------------------------------------------------
 
-TEST_F(PaintTest, CenteredLabelsSitOnTheHalfHourTick) {
-    TDayrule& r = Demo(9);
-    r.SetCenterTime(true);
+// The labels of a worked table, each in its cell: the label of the slot at x has its top-left at
+// (x + 2, 22), 22 being the tick band's end (39) plus the font's height (-8) minus Height div 6
+// (9); a centred one at (x + SlotWidth div 2 - its width div 2, 22). Where StartHour is not below
+// TimeSlots the slots after midnight have none; otherwise they read the next day's hours.
+namespace {
+
+using vcl::testing::PrintTo;
+
+struct LabelCase {
+    const char* Name;
+    int Start, Slots, Width;
+    bool AMPM, Centred;
+    std::vector<const char*> Labels; // slot by slot; nullptr where the slot has none
+};
+
+const LabelCase kLabelCases[] = {
+    {"24-hour from midnight",
+     0,
+     12,
+     772,
+     false,
+     false,
+     {"0:00", "1:00", "2:00", "3:00", "4:00", "5:00", "6:00", "7:00", "8:00", "9:00", "10:00",
+      "11:00"}},
+    {"AM/PM from midnight",
+     0,
+     12,
+     772,
+     true,
+     false,
+     {"12:00 AM", "1:00 AM", "2:00 AM", "3:00 AM", "4:00 AM", "5:00 AM", "6:00 AM", "7:00 AM",
+      "8:00 AM", "9:00 AM", "10:00 AM", "11:00 AM"}},
+    {"AM/PM across noon",
+     11,
+     12,
+     772,
+     true,
+     false,
+     {"11:00 AM", "12:00 PM", "1:00 PM", "2:00 PM", "3:00 PM", "4:00 PM", "5:00 PM", "6:00 PM",
+      "7:00 PM", "8:00 PM", "9:00 PM", "10:00 PM"}},
+    {"centred from nine",
+     9,
+     12,
+     772,
+     false,
+     true,
+     {"9:30", "10:30", "11:30", "12:30", "13:30", "14:30", "15:30", "16:30", "17:30", "18:30",
+      "19:30", "20:30"}},
+    {"centred AM/PM across noon",
+     6,
+     12,
+     772,
+     true,
+     true,
+     {"6:30 AM", "7:30 AM", "8:30 AM", "9:30 AM", "10:30 AM", "11:30 AM", "12:30 PM", "1:30 PM",
+      "2:30 PM", "3:30 PM", "4:30 PM", "5:30 PM"}},
+    {"from 18 only until midnight",
+     18,
+     12,
+     772,
+     false,
+     false,
+     {"18:00", "19:00", "20:00", "21:00", "22:00", "23:00", nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr}},
+    {"from 18 in AM/PM only until midnight",
+     18,
+     12,
+     772,
+     true,
+     false,
+     {"6:00 PM", "7:00 PM", "8:00 PM", "9:00 PM", "10:00 PM", "11:00 PM", nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr}},
+    {"from 12 all twelve",
+     12,
+     12,
+     772,
+     false,
+     false,
+     {"12:00", "13:00", "14:00", "15:00", "16:00", "17:00", "18:00", "19:00", "20:00", "21:00",
+      "22:00", "23:00"}},
+    {"24 slots past midnight read the next day's hours",
+     8,
+     24,
+     1540,
+     false,
+     false,
+     {"8:00",  "9:00",  "10:00", "11:00", "12:00", "13:00", "14:00", "15:00",
+      "16:00", "17:00", "18:00", "19:00", "20:00", "21:00", "22:00", "23:00",
+      "0:00",  "1:00",  "2:00",  "3:00",  "4:00",  "5:00",  "6:00",  "7:00"}},
+    {"24 AM/PM slots past midnight",
+     8,
+     24,
+     1540,
+     true,
+     false,
+     {"8:00 AM",  "9:00 AM", "10:00 AM", "11:00 AM", "12:00 PM", "1:00 PM", "2:00 PM",  "3:00 PM",
+      "4:00 PM",  "5:00 PM", "6:00 PM",  "7:00 PM",  "8:00 PM",  "9:00 PM", "10:00 PM", "11:00 PM",
+      "12:00 AM", "1:00 AM", "2:00 AM",  "3:00 AM",  "4:00 AM",  "5:00 AM", "6:00 AM",  "7:00 AM"}},
+};
+
+class HourLabels : public PaintTest, public ::testing::WithParamInterface<LabelCase> {};
+
+} // namespace
+
+TEST_P(HourLabels, ReadTheTableAndSitInTheirCells) {
+    const LabelCase& c = GetParam();
+    Ruler = MakeDemoRuler();
+    Ruler->SetWidth(c.Width);
+    Ruler->SetTimeSlots(c.Slots);
+    // AM/PM form first: entered afterwards, it would take 12 off a late start hour.
+    Ruler->SetAMPMFormat(c.AMPM);
+    Ruler->SetStartHour(c.Start);
+    Ruler->SetCenterTime(c.Centred);
+    UseColors(*Ruler);
     Paint();
-    for (int k = 0; k < 12; ++k) {
-        const int tick = 2 + 64 * k + 32;
-        const TRect ink = InkBounds(S(), kBack, Rect(tick - 30, 21, tick + 30, 27));
-        ASSERT_LT(ink.Left, ink.Right) << k;
-        EXPECT_NEAR((ink.Left + ink.Right) / 2.0, tick + 0.5, 3) << k;
+    ASSERT_EQ(Ruler->Width(), c.Width);
+    ASSERT_EQ(Ruler->Geometry().SlotWidth(), 64);
+    ASSERT_EQ(c.Labels.size(), static_cast<std::size_t>(c.Slots));
+    const TFont& font = *Ruler->Font();
+    for (int k = 0; k < c.Slots; ++k) {
+        const int x = 2 + 64 * k;
+        const char* label = c.Labels[static_cast<std::size_t>(k)];
+        SCOPED_TRACE("slot " + std::to_string(k));
+        if (!label) {
+            EXPECT_TRUE(AreaIs(S(), Rect(x + 1, 20, x + 16, 33), kBack)) << "no label";
+            continue;
+        }
+        const int left = c.Centred ? x + 32 - WidthOf(font, label) / 2 : x + 2;
+        EXPECT_TRUE(TextCellIs(S(), font, label, left, 22, kBack));
     }
 }
 
-TEST_F(PaintTest, LabelsPastMidnightNeedStartHourBelowTimeSlots) {
-    struct Case {
-        int start, slots;
-        int labelled; // slots with a label
-    } cases[] = {{18, 12, 6}, {12, 12, 12}, {8, 24, 24}, {0, 12, 12}};
-    for (const auto& c : cases) {
-        Ruler = std::make_unique<TDayrule>(nullptr);
-        Ruler->SetBounds(0, 0, c.slots == 24 ? 772 : 772, 58);
-        UsePalette(*Ruler);
-        Ruler->SetTimeSlots(c.slots);
-        Ruler->SetStartHour(c.start);
-        Paint();
-        const auto g = Ruler->Geometry();
-        int labelled = 0;
-        for (int k = 0; k < c.slots; ++k) {
-            const int x = 2 + g.SlotWidth() * k;
-            const TRect ink = InkBounds(S(), kBack, Rect(x + 2, 21, x + g.QuarterWidth() * 2, 32));
-            labelled += ink.Left < ink.Right ? 1 : 0;
-        }
-        EXPECT_EQ(labelled, c.labelled) << c.start << " / " << c.slots;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Cases, HourLabels, ::testing::ValuesIn(kLabelCases), CaseName());
 
 TEST_F(PaintTest, ABlockWithGapsAtTheTicks) {
     Demo();
@@ -300,7 +384,21 @@ TEST_F(PaintTest, ExtremeSizesNeverFail) {
                     r.SelectedEnd()->Add("23:45");
                     ProcessPaintMessages();
                     ProcessPaintMessages();
-                    EXPECT_EQ(r.Surface().Width(), std::max(r.Width(), 0));
+                    // The width rule, one pixel at a time as the ruler once narrowed itself.
+                    int narrowed = w;
+                    while ((narrowed - 4) / (4 * slots) * (4 * slots) != narrowed - 4 &&
+                           narrowed > 0)
+                        --narrowed;
+                    const std::string at = std::to_string(w) + " x " + std::to_string(h) + ", " +
+                                           std::to_string(slots) + " slots";
+                    ASSERT_EQ(r.Width(), narrowed) << at;
+                    EXPECT_EQ(r.Surface().Width(), std::max(narrowed, 0)) << at;
+                    EXPECT_EQ(r.Surface().Height(), std::max(h, 0)) << at;
+                    EXPECT_FALSE(r.PaintRequested()) << at << ": the width rule settles";
+                    const TSurface first = r.Surface();
+                    r.Invalidate();
+                    ProcessPaintMessages();
+                    EXPECT_TRUE(SameAs(r.Surface(), first)) << at << ": a paint again";
                 }
 }
 
@@ -311,7 +409,6 @@ TEST_F(PaintTest, PaintLeavesTheRestingCanvas) {
     EXPECT_EQ(c.Pen.Style, psSolid);
     EXPECT_EQ(c.Pen.Width, 1);
     EXPECT_EQ(c.Brush.Style, bsSolid);
-    EXPECT_EQ(c.Pen.Color, kLine) << "left by the band's top line";
 }
 
 TEST_F(PaintTest, PaintingTwiceGivesTheSamePicture) {

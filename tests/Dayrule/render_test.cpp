@@ -1,8 +1,18 @@
 // Renders a few representative rulers to PNG files in the test output folder, for a person to
 // look at: the ruler must look like a tidy, sunken time ruler with readable, unclipped labels.
+// Each file is read back and must hold exactly the pixels that were drawn.
 
+#include "platform/Png.h"
 #include "support/Pixels.h"
+#include "support/PngFile.h"
 #include "support/RulerFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 using namespace vcl;
 using vcl::testing::RulerTest;
@@ -43,10 +53,21 @@ TEST_F(RenderTest, RepresentativeRulers) {
         for (const auto& e : l.ends) r.SelectedEnd()->Add(e);
         ProcessPaintMessages();
         ProcessPaintMessages();
-        const std::string path =
-            vcl::testing::SaveForReview(r.Surface(), std::string("ruler-") + l.name);
+        // Written for a person to look at, and read back: the file holds exactly what was drawn.
+        std::string path = vcl::testing::SaveForReview(r.Surface(), std::string("ruler-") + l.name);
+        const bool kept = !path.empty();
         if (std::getenv("DAYRULE_TEST_OUTPUT")) {
-            EXPECT_FALSE(path.empty()) << l.name;
+            EXPECT_TRUE(kept) << l.name;
         }
+        if (!kept) {
+            path = (std::filesystem::temp_directory_path() /
+                    ("dayrule-render-" + std::to_string(::getpid()) + ".png"))
+                       .string();
+            ASSERT_TRUE(SavePng(r.Surface(), path)) << l.name;
+        }
+        const std::optional<TSurface> back = vcl::testing::LoadPng(path);
+        if (!kept) std::filesystem::remove(path);
+        ASSERT_TRUE(back.has_value()) << l.name << ": " << path << " does not read as a PNG";
+        EXPECT_TRUE(vcl::testing::SameAs(*back, r.Surface())) << l.name << ": " << path;
     }
 }

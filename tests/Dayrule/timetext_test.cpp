@@ -53,7 +53,12 @@ TEST_F(TimeTextTest, QuarterToTimeTextFromMidnightAndFromTwenty) {
     r.SetStartHour(20);
     EXPECT_EQ(r.QuarterToTimeText(16), "00:00");
     EXPECT_EQ(r.QuarterToTimeText(20), "01:00");
-    EXPECT_EQ(r.QuarterToTimeText(32767), r.QuarterToTimeText(32767)) << "no failure far out";
+    // 32767 quarters are 8191 h 45 min, 341 days and 7 h 45 min: from 20:00 that is 03:45.
+    EXPECT_EQ(r.QuarterToTimeText(32767), "03:45") << "exact far out";
+    r.SetAMPMFormat(true); // takes 12 off: from 08:00 it is 15:45
+    EXPECT_EQ(r.QuarterToTimeText(32767), "03:45 PM");
+    r.SetStartHour(20);
+    EXPECT_EQ(r.QuarterToTimeText(32767), "03:45 AM");
 }
 
 TEST_F(TimeTextTest, TimeTextToQuarterTables) {
@@ -97,7 +102,8 @@ TEST_F(TimeTextTest, RoundTripOverEveryQuarterOfTheRuler) {
 }
 
 // The direct computation gives exactly what the walk gives, beep included, for every start hour
-// and every clock time to the second, in both text forms.
+// and every clock time to the second, in both text forms. The walk starts from the clock time
+// the text was written from, so a fault in reading texts shows here too.
 TEST_F(TimeTextTest, DirectCountEqualsTheWalkEverywhere) {
     TDayrule r(nullptr);
     for (int start = 0; start < 24; ++start) {
@@ -107,8 +113,10 @@ TEST_F(TimeTextTest, DirectCountEqualsTheWalkEverywhere) {
                 for (int m = 0; m < 60; ++m)
                     for (int s = 0; s < 60; ++s) {
                         const std::string text = Clock(h, m, s, ampm);
+                        // The walk starts from the time the text names, not from a parse.
                         bool walkBeeped = false;
-                        const int expected = vcl::testing::WalkToQuarter(start, text, walkBeeped);
+                        const int expected =
+                            vcl::testing::WalkFromTime(start, EncodeTime(h, m, s, 0), walkBeeped);
                         Beeps = 0;
                         const int got = r.TimeTextToQuarter(text);
                         if (got != expected || (Beeps == 1) != walkBeeped)
@@ -183,6 +191,6 @@ TEST_F(TimeTextTest, NarrowRulerHasNoGridAndNeverDividesByZero) {
     EXPECT_EQ(g.QuarterAt(100), 0);
     EXPECT_EQ(g.QuarterCount(), 0);
     const RulerGeometry wide(32740, 58, 1);
-    EXPECT_EQ(wide.QuarterX(32767), 2 + static_cast<int>(32736LL * 32767 / 4))
-        << "formed without 16-bit overflow";
+    // One slot of 32736 pixels: 8184 a quarter, so quarter 32767 starts at 2 + 8184 x 32767.
+    EXPECT_EQ(wide.QuarterX(32767), 268'165'130) << "formed without 16-bit overflow";
 }

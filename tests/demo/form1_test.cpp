@@ -5,6 +5,7 @@
 #include "platform/qt/GraphicHost.h"
 #include "support/CaseName.h"
 #include "support/QtTesting.h"
+#include "support/Watchdog.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -284,6 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"TextTakenAsItStands", " 9:00 am ", "noon", {" 9:00 am "}, {"noon"}}),
     vcl::testing::CaseName());
 
+// A long line in Memo1 gives one range start per row the memo shows it in: the rows worked out
+// from the memo's font and width alone, each keeping the blank it breaks at.
 TEST_F(Form1Test, SetTakesAWrappedLineOnceForEveryRowTheMemoShows) {
     std::string line;
     for (int h = 8; h < 20; ++h) line += (h < 10 ? "0" : "") + std::to_string(h) + ":00 ";
@@ -292,25 +296,21 @@ TEST_F(Form1Test, SetTakesAWrappedLineOnceForEveryRowTheMemoShows) {
 
     Press(form->Button1);
 
-    const TStringList& start = *Ruler().SelectedStart();
-    const int rows = form->Memo1->Lines()->Count();
-    ASSERT_GE(rows, 2) << "a line this long wraps in the memo";
-    ASSERT_EQ(start.Count(), rows);
-    EXPECT_EQ(Ruler().SelectedEnd()->Lines(), Lines(static_cast<std::size_t>(rows), ""));
-    std::string joined;
-    const QFontMetrics metrics(form->Memo1->Editor()->font());
-    const int room = form->Memo1->Editor()->viewport()->width();
-    for (int i = 0; i < rows; ++i) {
-        joined += start[i];
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(start[i]).trimmed()), room)
-            << "row " << i << " is one the memo shows: " << start[i];
-    }
-    EXPECT_EQ(joined, line) << "the rows are the line, cut where it wraps";
+    const QPlainTextEdit& e = *form->Memo1->Editor();
+    const double width = vcl::testing::RowWidth(e);
+    const Lines rows = vcl::testing::WrapAtWords(e.font(), width, line);
+    ASSERT_EQ(vcl::testing::WrapAtWords(e.font(), width - 2, line), rows) << "too close to call";
+    ASSERT_EQ(vcl::testing::WrapAtWords(e.font(), width + 2, line), rows) << "too close to call";
+    ASSERT_GE(rows.size(), 2u) << "a line this long wraps in the memo";
+    EXPECT_EQ(Ruler().SelectedStart()->Lines(), rows);
+    EXPECT_EQ(Ruler().SelectedEnd()->Lines(), Lines(rows.size(), "")) << "Memo2 is empty";
 }
 
 // Reading the memo row by row must not lay the whole text out again for every row: a hundred
-// thousand lines went quadratic once.
+// thousand lines went quadratic once. That would hang rather than fail, so a watchdog stops the
+// program after a minute (the whole test takes about a second, some ten under the sanitizers).
 TEST_F(Form1Test, SetTakesAHundredThousandLines) {
+    const vcl::testing::Watchdog guard(std::chrono::seconds(60), "SetTakesAHundredThousandLines");
     std::string text;
     for (int i = 0; i < 100'000; ++i) text += i % 2 ? "09:00\n" : "10:15\n";
     form->Memo1->Lines()->SetText(text);

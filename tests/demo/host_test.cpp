@@ -1,11 +1,11 @@
 // The Qt host of windowless controls: presenting surfaces, coalescing paints, forwarding the
 // mouse; and the desktop's palette as system colours.
 
-#include "support/QtTesting.h"
 #include "platform/Color.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
 #include "platform/qt/Palette.h"
+#include "support/QtTesting.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 // The memo's lines are the rows it displays.
 
-#include "support/QtTesting.h"
 #include "platform/Errors.h"
 #include "platform/Layout.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Memo.h"
+#include "support/QtTesting.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -77,21 +77,47 @@ TEST_F(MemoTest, RowsPastTheEndReadAsEmpty) {
     EXPECT_EQ(memo->Lines()->Strings(-1), "");
 }
 
+// The rows a line should take in the memo as it stands, from the font's advances alone; the
+// line is cut with room to spare, so the answer does not hang on a pixel.
+Rows ExpectedRows(const TMemo& memo, const std::string& line) {
+    const QPlainTextEdit& e = *memo.Editor();
+    const double width = vcl::testing::RowWidth(e);
+    const Rows rows = vcl::testing::WrapAtWords(e.font(), width, line);
+    EXPECT_EQ(vcl::testing::WrapAtWords(e.font(), width - 2, line), rows) << "too close to call";
+    EXPECT_EQ(vcl::testing::WrapAtWords(e.font(), width + 2, line), rows) << "too close to call";
+    return rows;
+}
+
 TEST_F(MemoTest, AWrappedLineCountsOncePerRowAlsoBeforeTheWindowIsShown) {
     memo->Lines()->SetText(LongLine());
     const Rows hidden = Displayed();
     form->Show();
     vcl::testing::Pump();
-    const Rows shown = Displayed();
-    EXPECT_GE(shown.size(), 2u);
-    EXPECT_EQ(hidden, shown) << "the rows do not depend on whether the window was shown yet";
-    std::string joined;
-    for (const auto& r : shown) joined += r;
-    EXPECT_EQ(joined, LongLine());
+    const Rows expected = ExpectedRows(*memo, LongLine());
+    EXPECT_GE(expected.size(), 2u);
+    EXPECT_EQ(hidden, expected) << "before the window is shown";
+    EXPECT_EQ(Displayed(), expected) << "once it is shown";
 
     // Without word wrap the line is one row again.
     memo->SetWordWrap(false);
     EXPECT_EQ(Displayed(), Rows{LongLine()});
+}
+
+// The rows follow the memo's width: the same text read again after a resize gives the rows of
+// the new width, not those laid out before.
+TEST_F(MemoTest, RowsFollowTheMemosWidth) {
+    form->Show();
+    memo->Lines()->SetText(LongLine());
+    vcl::testing::Pump();
+    const Rows wide = Displayed();
+    EXPECT_EQ(wide, ExpectedRows(*memo, LongLine()));
+    memo->SetBounds(10, 10, 140, 171);
+    vcl::testing::Pump();
+    const Rows narrow = ExpectedRows(*memo, LongLine());
+    EXPECT_GT(narrow.size(), wide.size());
+    EXPECT_EQ(Displayed(), narrow);
+    memo->SetBounds(10, 10, 288, 171);
+    EXPECT_EQ(Displayed(), wide) << "and back";
 }
 
 TEST_F(MemoTest, AssignReplacesTheTextAndNoListKeepsIt) {

@@ -376,6 +376,30 @@ TEST_F(LayoutTest, WriterFollowsTheStorageRules) {
                                  "end\n");
 }
 
+// A character code is decimal (#65) or, after '$', hexadecimal in either letter case (#$41,
+// #$7e); both reach 255 and no further.
+TEST_F(LayoutTest, CharacterCodesAreDecimalOrHexadecimal) {
+    struct Case {
+        const char* Value;
+        std::string Text;
+    } cases[] = {
+        {"#65", "A"},      {"#$41", "A"},         {"#$7e", "~"},
+        {"#$7E'x'", "~x"}, {"#10#$0D", "\n\r"},   {"#255", "\xff"},
+        {"#$FF", "\xff"},  {"'a'#$20'b'", "a b"}, {"#$09#9", "\t\t"},
+    };
+    for (const Case& c : cases) {
+        const TLayoutObject top =
+            ParseLayout(std::string("object F: TTestRoot\n  Hint = ") + c.Value + "\nend\n");
+        ASSERT_EQ(top.Props.size(), 1u) << c.Value;
+        EXPECT_EQ(top.Props[0].Value, TPropValue{c.Text}) << c.Value;
+    }
+    for (const char* tooBig : {"#256", "#$100"})
+        EXPECT_THROW(
+            ParseLayout(std::string("object F: TTestRoot\n  Hint = ") + tooBig + "\nend\n"),
+            ELayoutError)
+            << tooBig;
+}
+
 TEST_F(LayoutTest, WhatWasWrittenReadsBackToTheSameValues) {
     TTestRoot root(nullptr);
     ReadLayout(root, "object Form1: TTestRoot\n"

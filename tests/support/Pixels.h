@@ -113,6 +113,27 @@ inline ::testing::AssertionResult SameAs(const TCanvas& c, const TSurface& befor
     return SameAs(c.Surface(), before);
 }
 
+// The area shows the same pixels on both surfaces (of any sizes that hold it).
+inline ::testing::AssertionResult SameArea(const TSurface& now, const TSurface& expected,
+                                           const TRect& area) {
+    for (const TSurface* s : {&now, &expected})
+        if (area.Left < 0 || area.Top < 0 || area.Right > s->Width() || area.Bottom > s->Height())
+            return ::testing::AssertionFailure() << AreaText(area) << " is not on the surface";
+    long wrong = 0;
+    std::optional<TPoint> first;
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            if (now.At(x, y) != expected.At(x, y)) {
+                ++wrong;
+                if (!first) first = TPoint{x, y};
+            }
+    if (wrong == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << wrong << " pixels of " << AreaText(area) << " differ; first (" << first->X << ","
+           << first->Y << ") is " << ColorText(PixelAt(now, first->X, first->Y)) << ", should be "
+           << ColorText(PixelAt(expected, first->X, first->Y));
+}
+
 // The smallest rectangle holding every pixel of the area that is not `background`; an empty
 // rectangle when there is none. For text placement: where did the ink go?
 inline TRect InkBounds(const TSurface& s, TColor background,
@@ -149,6 +170,22 @@ inline Rows Picture(const TSurface& s, const std::vector<std::pair<TColor, char>
                     break;
                 }
             line += ch;
+        }
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+// The area as text against an earlier copy of the surface, one character per pixel: '#' where
+// the pixel is the earlier one inverted, '.' where it is unchanged, '?' where it is anything else.
+// For figures drawn by inverting (the rubber band): compare with a picture written out by hand.
+inline Rows InversionPicture(const TSurface& now, const TSurface& before, const TRect& area) {
+    Rows rows;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        std::string line;
+        for (int x = area.Left; x < area.Right; ++x) {
+            const std::uint32_t was = before.At(x, y), is = now.At(x, y);
+            line += is == was ? '.' : is == (was ^ 0x00FFFFFFu) ? '#' : '?';
         }
         rows.push_back(std::move(line));
     }

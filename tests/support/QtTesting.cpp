@@ -3,6 +3,8 @@
 #include "platform/FormatSettings.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,28 @@ void EnsureApplication() {
 
 void Pump() {
     for (int i = 0; i < 3; ++i) vcl::Application.ProcessMessages();
+}
+
+std::vector<std::string> WrapAtWords(const QFont& font, double width, const std::string& line) {
+    const QFontMetricsF metrics(font);
+    const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+    std::vector<std::string> rows;
+    QString row;
+    for (const QString& word : words) {
+        const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+        if (!row.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            rows.push_back((row + QLatin1Char(' ')).toStdString());
+            row = word;
+        } else {
+            row = longer;
+        }
+    }
+    rows.push_back(row.toStdString());
+    return rows;
+}
+
+double RowWidth(const QPlainTextEdit& editor) {
+    return editor.viewport()->width() - 2 * editor.document()->documentMargin();
 }
 
 namespace {

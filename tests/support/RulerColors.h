@@ -17,8 +17,8 @@ constexpr TColor kSelected = RGB(0xFF, 0x00, 0x00);
 constexpr TColor kCaption = RGB(0xFF, 0xFF, 0x00);
 constexpr TColor kLabel = RGB(0x00, 0x00, 0x00);
 
-// The demo's look with the colours above.
-inline void UsePalette(TDayrule& r) {
+// The colours above for every role.
+inline void UseColors(TDayrule& r) {
     r.SetColor(kBack);
     r.SetLineColor(kLine);
     r.SetShadowColor(kShadow);
@@ -26,6 +26,11 @@ inline void UsePalette(TDayrule& r) {
     r.SetDateBoxColor(kDateBox);
     r.SetLineSelectColor(kLineSelect);
     r.SetSelectedColor(kSelected);
+}
+
+// The demo's look with the colours above.
+inline void UsePalette(TDayrule& r) {
+    UseColors(r);
     UseDemoFonts(r);
 }
 
