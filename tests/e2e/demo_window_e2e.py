@@ -2,10 +2,12 @@
 """End-to-end test of the demo window.
 
 Starts the real program in its own X server (Xvfb), drives it with xdotool as a user would
-(typing times into both memos, pressing "&Set", dragging across the ruler with and without Ctrl,
-clicking the arrows and the style items), and checks the ruler's pixels in screenshots of the
-screen. Then closes the window the way a window manager does and expects exit code 0. Also
-checks that without any display the program says so in one line and fails.
+(typing times into both memos, the second shorter than the first, pressing "&Set", dragging across
+the ruler with and without Ctrl, clicking the arrows and the style items, typing a line that the
+memo wraps), and checks the ruler's pixels in screenshots of the screen against the colours of
+the desktop palette the program takes its system colours from. Then closes the window the way a
+window manager does and expects exit code 0. Also checks that without any display the program says
+so in one line and fails.
 
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
@@ -39,6 +41,65 @@ TICK_ROWS = range(19, 39)
 QUARTER_TICK_ROWS = range(33, 39)
 
 
+# ---- the colours the ruler must show -----------------------------------------------------------
+#
+# Under Xvfb with no desktop settings, Qt 6 takes its palette from the Fusion palette: window and
+# button #efefef, text and button text black, highlight #308cc6, Light = button.lighter(150) and
+# Dark = button.darker(150), both worked out on the HSV value of a grey in 16 bits. The program
+# loads that palette into its system colours: clBtnFace from Button, clBtnShadow from Dark,
+# clBtnHighlight from Light, clBtnText from ButtonText, clHighlight and clActiveCaption from
+# Highlight. The layout sets LineSelectColor clGray and the caption font clYellow.
+
+
+def qt_grey(level, factor):
+    """QColor(level, level, level).lighter(factor) as Qt works it out: the HSV value in 16 bits
+    scaled by factor / 100 (at most 65535), then back to 8 bits with rounding. A factor below 100
+    would be darker(10000 / factor)."""
+    value = min(level * 257 * factor // 100, 65535)
+    eight = (value + 128 - ((value + 128) >> 8)) >> 8
+    return (eight, eight, eight)
+
+
+def qt_darker_grey(level, factor):
+    """QColor(level, level, level).darker(factor): the 16-bit value times 100 / factor."""
+    value = level * 257 * 100 // factor
+    eight = (value + 128 - ((value + 128) >> 8)) >> 8
+    return (eight, eight, eight)
+
+
+BUTTON = (0xEF, 0xEF, 0xEF)
+BUTTON_TEXT = (0, 0, 0)
+DARK = qt_darker_grey(0xEF, 150)
+LIGHT = qt_grey(0xEF, 150)
+HIGHLIGHT = (0x30, 0x8C, 0xC6)
+GRAY = (0x80, 0x80, 0x80)
+YELLOW = (0xFF, 0xFF, 0x00)
+
+# Where on the ruler each role shows at start-up (ruler columns and rows; column 0 lies under the
+# "<" button).
+ROLE_PIXELS = [
+    ("the ruler's colour in the tick band", (10, 30), BUTTON),
+    ("the ruler's colour in the selection band", (10, 45), BUTTON),
+    ("the date box", (10, 8), HIGHLIGHT),
+    ("the top bevel line", (5, 0), DARK),
+    ("the left bevel line", (1, 30), DARK),
+    ("the right bevel line", (771, 30), LIGHT),
+    ("the bottom bevel line", (100, 57), LIGHT),
+    ("the frame", (2, 10), (0, 0, 0)),
+    ("an hour tick", (66, 25), BUTTON_TEXT),
+    ("a quarter tick", (18, 36), BUTTON_TEXT),
+    ("a tick of the selection band", (18, 45), GRAY),
+    ("the selection band's top line", (10, 39), BUTTON_TEXT),
+]
+
+
+# The typed ranges: 09:00-09:30, 10:00-11:00, and 11:30 to the ruler's end (12:00).
+TYPED = [36, 37, 40, 41, 42, 43, 46, 47]
+# Words of 18 letters: about 150 pixels each in the memos' Arial -15 bold, where a row is about
+# 260 pixels (288 less the frame, the scroll bar and the text's margins).
+WORDS = ["abcdefghijklmnopqr", "stuvwxyzabcdefghij", "klmnopqrstuvwxyzab"]
+
+
 def quarter_x(q):
     return 2 + 64 * q // 4
 
@@ -66,6 +127,13 @@ class DemoSession(Session):
             if i:
                 self.xdo("key", "Return")
             self.xdo("type", "--delay", 15, line)
+
+    def replace_lines(self, at, lines):
+        """Selects all of the memo's text and types the lines over it."""
+        self.click(*self.client(*at))
+        self.xdo("key", "ctrl+a")
+        self.xdo("key", "Delete")
+        self.type_lines(at, lines)
 
     # ---- what the ruler shows ----
 
@@ -97,8 +165,12 @@ def run(session, screenshot):
 
     start = s.wait_for("the ruler to be painted", painted)
     s.save(start, "startup")
-    background = s.block_colour(start, 0)
-    selected = s.ruler_pixel(start, 10, 8)
+    for what, (x, y), colour in ROLE_PIXELS:
+        got = s.ruler_pixel(start, x, y)
+        expect(got == colour, f"{what} at ({x},{y}) is {got}, the palette gives {colour}")
+    caption = {s.ruler_pixel(start, x, y) for x in range(360, 412) for y in range(4, 17)}
+    expect(YELLOW in caption, "the date caption is drawn in yellow")
+    background, selected = BUTTON, HIGHLIGHT
     expect(s.filled(start, background) == set(), "the ruler shows no range at start-up")
     memo_text = {start.pixel(*s.client(x, y)) for x in range(150, 412, 3) for y in range(90, 240, 3)}
     expect(len(memo_text) == 1, "Memo1 is empty at start-up")
@@ -120,12 +192,14 @@ def run(session, screenshot):
                    f"{what}: quarter {q} is not in the selection colour")
         return screen
 
-    # Times typed into both memos become ranges when "&Set" is pressed (Alt+S).
-    s.type_lines(MEMO1, ["09:00", "10:00"])
+    # Times typed into both memos become ranges when "&Set" is pressed (Alt+S). The second memo
+    # is a line short: the last range ends at an empty text, quarter 0, before its start, so it
+    # runs to the ruler's end.
+    s.type_lines(MEMO1, ["09:00", "10:00", "11:30"])
     s.type_lines(MEMO2, ["09:30", "11:00"])
     s.xdo("key", "alt+s")
-    shows("the typed ranges", [36, 37, 40, 41, 42, 43])
-    print("set: 09:00-09:30 and 10:00-11:00 shown")
+    shows("the typed ranges", TYPED)
+    print("set: 09:00-09:30, 10:00-11:00 and 11:30 to the end shown")
 
     # A drag replaces the ranges; with Ctrl it adds one; the left button keeps the mouse while it
     # leaves the ruler. A range runs from the quarter where the drag began to the quarter where it
@@ -179,12 +253,22 @@ def run(session, screenshot):
         # The window as the README shows it: typed ranges set again.
         s.click(*s.client(*MEMO1))
         s.xdo("key", "alt+s")
-        picture = shows("the typed ranges again", [36, 37, 40, 41, 42, 43])
+        picture = shows("the typed ranges again", TYPED)
         s.save(picture, "window")
         shutil.copyfile(os.path.join(s.output, "window.png"), screenshot)
         print("screenshot:", screenshot)
     else:
         s.save(final, "window")
+
+    # A line too long for Memo1 counts once for every row the memo shows it in. Three words, each
+    # over half the row and well under all of it, take three rows. No row reads as a time, so
+    # each range starts at quarter 0 and ends at Memo2's line of its row: 01:00, 02:00, 03:00;
+    # the fourth and fifth lines of Memo2 have no row and are left out.
+    s.replace_lines(MEMO1, [" ".join(WORDS)])
+    s.replace_lines(MEMO2, ["01:00", "02:00", "03:00", "04:00", "05:00"])
+    s.xdo("key", "alt+s")
+    s.save(shows("one range per row of the wrapped line", range(0, 12)), "wrapped")
+    print("set: a line wrapped in three rows gives three ranges")
 
     # Closing the window ends the program with code 0.
     code = s.close_window()
