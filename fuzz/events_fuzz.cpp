@@ -11,9 +11,10 @@
 //   showed the last paint's picture before the drag (no request pending, no list edited since),
 //   the lists were of equal length, the bands are apart (Height of 30 and more), the last press
 //   was on the ruler (a second press off it, during a drag, starts the range at that far x,
-//   which is stored as the time it would have, around the clock, and shown nowhere), and the
-//   ruler with the widened block ends before midnight (a range past midnight is stored as
-//   early-morning texts, which a paint puts elsewhere).
+//   which is stored as the time it would have, around the clock, and shown nowhere), the height
+//   is still that of the press (the drag keeps the band rows of the press), and the ruler with
+//   the widened block ends before midnight (a range past midnight is stored as early-morning
+//   texts, which a paint puts elsewhere).
 // Drawing outside the surface is the address sanitizer's to catch.
 
 #include "Dayrule/Dayrule.h"
@@ -138,9 +139,14 @@ void CheckThePictureAgainstAPaint(TDayrule& r) {
                     "first difference at (" + std::to_string(x) + "," + std::to_string(y) + ")");
 }
 
+// Where the last press was, and the ruler's height then.
+struct Press {
+    int X = 0;
+    int Height = 0;
+};
+
 // `shown` says whether the surface shows the last paint's picture; a release keeps it so.
-// `pressX` is where the last press was.
-void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, int pressX) {
+void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, const Press& press) {
     const TMouseButton button = AnyButton(in);
     const TShiftState shift = in.ConsumeIntegral<TShiftState>();
     const int x = AnyCoordinate(in), y = AnyCoordinate(in);
@@ -149,7 +155,7 @@ void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, int pressX) {
     const int starts = r.SelectedStart()->Count(), ends = r.SelectedEnd()->Count();
     const bool comparable = shown && !r.PaintRequested() && (starts == ends || !ctrl) &&
                             r.Height() >= 30 && r.StartHour() + r.TimeSlots() <= 23 &&
-                            pressX >= 2 && pressX <= r.Width() - 2;
+                            press.X >= 2 && press.X <= r.Width() - 2 && press.Height == r.Height();
     r.MouseUp(button, shift, x, y);
     Trace("up", r, static_cast<int>(button), shift, x, y);
     if (r.Dragging()) Die("a release left the drag going", r);
@@ -179,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TDayrule& r = *ruler;
 
     bool shown = false; // the surface shows the last paint's picture
-    int pressX = 0;
+    Press press;
     for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
         const int event = in.ConsumeIntegralInRange<int>(0, 19);
         switch (event) {
@@ -289,7 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int x = AnyCoordinate(in);
             const int y = AnyCoordinate(in);
             r.MouseDown(button, shift, x, y);
-            pressX = x;
+            press = {x, r.Height()};
             Trace("down", r, static_cast<int>(button), shift, x, y);
             break;
         }
@@ -303,7 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 18:
-            Release(r, in, shown, pressX);
+            Release(r, in, shown, press);
             break;
         default:
             if (in.ConsumeBool()) r.Invalidate();

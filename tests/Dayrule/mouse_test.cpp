@@ -50,6 +50,9 @@ TEST_F(MouseTest, DragsSnapToTheQuarterGrid) {
         {"a click", {100}, false, 98, 114, "01:30", "01:45"},
         {"half hours", {100, 200}, true, 98, 226, "01:30", "03:30"},
         {"onto a grid point", {98, 130}, false, 98, 146, "01:30", "02:15"},
+        {"inside the first quarter", {20, 30}, false, 18, 34, "00:15", "00:30"},
+        {"onto the third quarter tick", {50, 70}, false, 50, 82, "00:45", "01:15"},
+        {"a pixel short of a tick", {17, 33}, false, 2, 34, "00:00", "00:30"},
         {"past the right edge", {700, 900}, false, 690, 786, "10:45", "12:15"},
         {"past the left edge", {40, -50}, false, 2, 50, "00:00", "00:45"},
     };
@@ -183,6 +186,22 @@ TEST_F(MouseTest, TheBandIsADottedHatchedOutlineDrawnByInversion) {
     Ruler->MouseDown(mbLeft, 0, 124, 45);
     Ruler->MouseMove(0, 100, 45);
     EXPECT_EQ(InversionPicture(S(), before, Rect(100, 40, 124, 56)), kBandFrom100To124);
+}
+
+// Dragged past the right edge, the band stops at the ruler's end, x = 770: the rectangle (700,
+// 40, 770, 56), whose right edge is column 769. Its last columns, by hand (the outline's pattern
+// runs on from column 700, so column 769 is at step 70 of 84 on the right edge):
+const Rows kBandEndFrom766 = {
+    "###...", ".#....", "#.....", "...#..", "...#..", "...#..", "......", "......",
+    "..#...", ".#.#..", "#..#..", "...#..", "......", "......", "......", ".###..",
+};
+
+TEST_F(MouseTest, TheBandStopsAtTheRulersEnd) {
+    Demo();
+    const TSurface before = S();
+    Ruler->MouseDown(mbLeft, 0, 700, 45);
+    Ruler->MouseMove(0, 900, 45);
+    EXPECT_EQ(InversionPicture(S(), before, Rect(766, 40, 772, 56)), kBandEndFrom766);
 }
 
 TEST_F(MouseTest, ASecondButtonRestartsWithoutAStrayBand) {
