@@ -1,0 +1,174 @@
+// The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
+#include "RulerFit.h"
+#include "WidgetPrivate.h"
+#include "platform/qt/GraphicHost.h"
+#include "platform/qt/QtFont.h"
+#include "platform/qt/Startup.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <limits>
+
+// ---- the private side ----------------------------------------------------------------------
+
+DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
+    : q(widget), FRuler(std::make_unique<vcl::TDayrule>(nullptr)) {
+    FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) {
+        MouseDown();
+    };
+    FRuler->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState shift, int, int) {
+        MouseUp(shift);
+    };
+    FHost = new vcl::TGraphicHost(*FRuler, &q);
+    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
+        FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
+}
+
+DayruleWidgetPrivate::~DayruleWidgetPrivate() {
+    delete FHost;
+}
+
+void DayruleWidgetPrivate::LayoutRuler() {
+    constexpr int kMost = std::numeric_limits<std::int16_t>::max();
+    const int cell = std::clamp(q.width(), 0, kMost);
+    const int width = vcl::RulerGeometry::WidthRule(cell, FRuler->TimeSlots());
+    // The spare columns go to both sides evenly; the parent's background shows through them.
+    FRuler->SetBounds((cell - width) / 2, 0, width, std::clamp(q.height(), 0, kMost));
+    FHost->SyncGeometry();
+}
+
+// The ruler raises OnMouseDown after its own handling, so Dragging() tells whether the press
+// started a drag (or came during one); any release then ends it, and with a grid to snap to the
+// ruler has stored the range by the time OnMouseUp is raised.
+void DayruleWidgetPrivate::MouseDown() {
+    FDragArmed = FRuler->Dragging();
+}
+
+void DayruleWidgetPrivate::MouseUp(vcl::TShiftState shift) {
+    const bool committed = FDragArmed && FRuler->Geometry().HasGrid();
+    FDragArmed = false;
+    if (!committed) return;
+    ReportRanges();
+    const QList<DayruleRange> now = Ranges();
+    if (now.isEmpty()) return;
+    emit q.rangeSelected(now.back().start, now.back().end, (shift & vcl::ssCtrl) != 0);
+}
+
+// ---- the widget ----------------------------------------------------------------------------
+
+DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
+    // Before the ruler is made: it takes today's date in the user's format.
+    vcl::StartPlatform();
+    d = std::make_unique<DayruleWidgetPrivate>(*this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The labels' font is the widget's own, set here so that it does not follow the parent's.
+    QWidget::setFont(vcl::ToQFont(*d->Ruler().Font()));
+    d->LayoutRuler();
+}
+
+DayruleWidget::~DayruleWidget() = default;
+
+int DayruleWidget::timeSlots() const {
+    return d->Ruler().TimeSlots();
+}
+int DayruleWidget::startHour() const {
+    return d->Ruler().StartHour();
+}
+bool DayruleWidget::ampmFormat() const {
+    return d->Ruler().AMPMFormat();
+}
+bool DayruleWidget::halfHourIncrements() const {
+    return d->Ruler().HalfHourIncrements();
+}
+bool DayruleWidget::centerTime() const {
+    return d->Ruler().CenterTime();
+}
+QString DayruleWidget::date() const {
+    return QString::fromStdString(d->Ruler().Date());
+}
+
+void DayruleWidget::setTimeSlots(int count) {
+    const int before = timeSlots();
+    d->Ruler().SetTimeSlots(count);
+    if (timeSlots() == before) return;
+    d->LayoutRuler();
+    updateGeometry();
+    emit timeSlotsChanged(timeSlots());
+}
+
+void DayruleWidget::setStartHour(int hour) {
+    const int before = startHour();
+    d->Ruler().SetStartHour(hour);
+    if (startHour() != before) emit startHourChanged(startHour());
+}
+
+void DayruleWidget::setAmpmFormat(bool on) {
+    const bool before = ampmFormat();
+    const int hour = startHour();
+    d->Ruler().SetAMPMFormat(on);
+    if (ampmFormat() == before) return;
+    updateGeometry();
+    emit ampmFormatChanged(on);
+    if (startHour() != hour) emit startHourChanged(startHour());
+}
+
+void DayruleWidget::setHalfHourIncrements(bool on) {
+    if (on == halfHourIncrements()) return;
+    d->Ruler().SetHalfHourIncrements(on);
+    emit halfHourIncrementsChanged(on);
+}
+
+void DayruleWidget::setCenterTime(bool on) {
+    if (on == centerTime()) return;
+    d->Ruler().SetCenterTime(on);
+    updateGeometry();
+    emit centerTimeChanged(on);
+}
+
+void DayruleWidget::setDate(const QString& date) {
+    const std::string before = d->Ruler().Date();
+    d->Ruler().SetDate(date.toStdString());
+    if (d->Ruler().Date() == before) return;
+    updateGeometry();
+    emit dateChanged(this->date());
+}
+
+QSize DayruleWidget::sizeHint() const {
+    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
+    return {fit.Width, fit.Height};
+}
+
+QSize DayruleWidget::minimumSizeHint() const {
+    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
+    return {fit.MinimumWidth, fit.Height};
+}
+
+bool DayruleWidget::event(QEvent* event) {
+    // Sent to every widget, also one with a palette of its own.
+    if (d && event->type() == QEvent::ApplicationPaletteChange) d->FollowPalette();
+    return QWidget::event(event);
+}
+
+void DayruleWidget::changeEvent(QEvent* event) {
+    if (d) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+            d->FollowFont();
+            break;
+        case QEvent::PaletteChange:
+            d->FollowPalette();
+            break;
+        case QEvent::EnabledChange:
+            d->Ruler().SetEnabled(isEnabled());
+            break;
+        default:
+            break;
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void DayruleWidget::resizeEvent(QResizeEvent* event) {
+    d->LayoutRuler();
+    QWidget::resizeEvent(event);
+}
