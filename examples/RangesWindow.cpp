@@ -43,6 +43,7 @@ RangesWindow::RangesWindow(bool printRanges, QWidget* parent)
     column->addLayout(row);
     column->addWidget(m_list);
     setCentralWidget(central);
+    resize(800, 400);
 
     connect(add, &QPushButton::clicked, this, &RangesWindow::addRange);
     connect(remove, &QPushButton::clicked, this, &RangesWindow::removeRange);

@@ -8,7 +8,7 @@ namespace dayrule_widget {
 
 namespace {
 
-constexpr long long kMsPerQuarter = 15 * 60'000;
+constexpr long long kMsPerQuarter = 15LL * 60'000;
 
 int QuarterMinuteOfMs(long long ms) {
     return static_cast<int>((ms + kMsPerQuarter - 1) / kMsPerQuarter * 15);
