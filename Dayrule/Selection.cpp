@@ -1,0 +1,79 @@
+// The commit of a selection, shared by the mouse release and the keys: snapping, the block,
+// the stored texts, the band's ticks and the change events.
+#include "Dayrule.h"
+#include "Dayrule/Marks.h"
+#include "Dayrule/Snap.h"
+#include "Dayrule/Ticks.h"
+
+namespace vcl {
+
+using namespace dayrule_detail;
+
+TSelection TDayrule::SelectionBetween(int startX, int endX) const {
+    const RulerGeometry g = Geometry();
+    // Without one pixel per quarter there is no grid to snap to: nothing is stored.
+    if (!g.HasGrid()) return {};
+    TSelection s;
+    s.Valid = true;
+    s.StartX = SnapToGrid(g, FHalfHourIncrements, startX);
+    s.EndX = SnapToGrid(g, FHalfHourIncrements, endX);
+    // Widen by one step at the right end, so the block covers the steps under both ends; a
+    // press and release at one x covers the one step under it.
+    const int step = GridStepWidth(g, FHalfHourIncrements);
+    if (s.EndX > s.StartX) {
+        s.EndX += step;
+        s.Left = s.StartX;
+        s.Right = s.EndX;
+    } else {
+        s.StartX += step;
+        s.Left = s.EndX;
+        s.Right = s.StartX;
+    }
+    s.Start = QuarterToTimeText(Clamp16(g.QuarterAt(s.Left)));
+    s.End = QuarterToTimeText(Clamp16(g.QuarterAt(s.Right)));
+    return s;
+}
+
+// The band's rows back to the background. The wipe runs over the right bevel line; those
+// pixels are put back.
+void TDayrule::WipeBand() {
+    TCanvas& c = *Canvas();
+    const int w = Width();
+    c.Brush.Color = FColor;
+    c.FillRect({2, FDragTop, w, FDragBottom});
+    c.Pen.Color = FHighlightColor;
+    VLine(c, w - 1, FDragTop, FDragBottom);
+}
+
+void TDayrule::CommitSelection(int startX, int endX, bool append) {
+    TCanvas& c = *Canvas();
+    c.Pen.Mode = pmCopy;
+    c.Pen.Style = psSolid;
+    c.Brush.Style = bsSolid;
+    const TSelection pick = SelectionBetween(startX, endX);
+    if (!pick.Valid) return;
+
+    TTimeList& starts = *FSelectedStart;
+    TTimeList& ends = *FSelectedEnd;
+    // Replacing the one stored range by the same texts changes nothing.
+    const bool changed = append || starts.Count() != 1 || ends.Count() != 1 ||
+                         starts[0] != pick.Start || ends[0] != pick.End;
+    {
+        const TMarksOff off(*this);
+        if (!append) WipeBand();
+        FDragStartX = Clamp16(pick.StartX);
+        FDragEndX = Clamp16(pick.EndX);
+        FillRange({pick.Left, FDragTop + 1, pick.Right, FDragBottom - 1});
+        if (!append) {
+            starts.Clear();
+            ends.Clear();
+        }
+        starts.Add(pick.Start);
+        ends.Add(pick.End);
+        DrawBandTicks();
+    }
+    if (OnRangeSelected) OnRangeSelected(this, pick.Start, pick.End, append);
+    if (changed && OnRangesChanged) OnRangesChanged(this);
+}
+
+} // namespace vcl

@@ -1,0 +1,57 @@
+// Texts for the host: what a press or a release would store, for tooltips, and what the ruler
+// shows, for screen readers. Every stored-text preview comes from SelectionBetween, the
+// function the commit stores from, so a tooltip cannot disagree with what is stored.
+#include "Dayrule.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+std::string Between(const TSelection& s) {
+    return s.Valid ? s.Start + " - " + s.End : std::string();
+}
+
+} // namespace
+
+std::string TDayrule::PressText(int x, int y) const {
+    const RulerGeometry g = Geometry();
+    // Where a press starts no drag, a release stores nothing.
+    if (!(y > g.BandHeight() && 1 < x && x < g.Width() - 1)) return {};
+    return SelectionBetween(x, x).Start;
+}
+
+std::string TDayrule::DragText(int x) const {
+    if (!FDragging) return {};
+    // The move clamps the pointer to the ruler before the release stores it.
+    const int end = std::min(std::max(x, 2), Width() - 2);
+    return Between(SelectionBetween(FDragStartX, end));
+}
+
+std::string TDayrule::KeyText() const {
+    const RulerGeometry g = Geometry();
+    return Between(SelectionBetween(g.QuarterX(Anchor()), g.QuarterX(Caret())));
+}
+
+std::string TDayrule::Description() const {
+    const auto last = static_cast<std::int16_t>(4 * FTimeSlots);
+    return QuarterToTimeText(0) + " to " + QuarterToTimeText(last) + ", " +
+           (FHalfHourIncrements ? "half hours" : "quarter hours");
+}
+
+std::string TDayrule::RangeName(int index) const {
+    if (index < 0 || index >= RangeCount()) return {};
+    return (*FSelectedStart)[index] + " to " + (*FSelectedEnd)[index];
+}
+
+std::string TDayrule::ValueText() const {
+    std::string text;
+    for (int i = 0; i < RangeCount(); ++i) {
+        if (i > 0) text += ", ";
+        text += RangeName(i);
+    }
+    return text;
+}
+
+} // namespace vcl
