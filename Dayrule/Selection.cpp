@@ -5,6 +5,8 @@
 #include "Dayrule/Snap.h"
 #include "Dayrule/Ticks.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 using namespace dayrule_detail;
@@ -13,10 +15,15 @@ TSelection TDayrule::SelectionBetween(int startX, int endX) const {
     const RulerGeometry g = Geometry();
     // Without one pixel per quarter there is no grid to snap to: nothing is stored.
     if (!g.HasGrid()) return {};
+    // Both ends lie on the ruler. A drag's end is held there as the pointer moves, and its start
+    // by the press that began it; but a second button pressed during a drag restarts it at that
+    // press's x, which may lie off the ruler, and would fill a block over the frame that no paint
+    // shows.
+    const int last = g.Width() - 2;
     TSelection s;
     s.Valid = true;
-    s.StartX = SnapToGrid(g, FHalfHourIncrements, startX);
-    s.EndX = SnapToGrid(g, FHalfHourIncrements, endX);
+    s.StartX = SnapToGrid(g, FHalfHourIncrements, std::clamp(startX, 2, last));
+    s.EndX = SnapToGrid(g, FHalfHourIncrements, std::clamp(endX, 2, last));
     // Widen by one step at the right end, so the block covers the steps under both ends; a
     // press and release at one x covers the one step under it.
     const int step = GridStepWidth(g, FHalfHourIncrements);
