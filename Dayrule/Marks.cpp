@@ -149,7 +149,7 @@ void TDayrule::FocusChanged() {
 // (a pending key selection where the ruler's geometry now puts it), the focus marks where the
 // state says.
 void TDayrule::MarksAfterPaint() {
-    if (FKeySelecting) FBand.At = KeyBandRect();
+    if (FKeySelecting) FBand = {true, KeyBandRect()};
     if (FBand.Shown) InvertBand(*Canvas(), FBand.At);
     FFocusMark.Shown = false;
     FCaretMark.Shown = false;

@@ -3,8 +3,6 @@
 // function the commit stores from, so a tooltip cannot disagree with what is stored.
 #include "Dayrule.h"
 
-#include <algorithm>
-
 namespace vcl {
 
 namespace {
@@ -24,9 +22,7 @@ std::string TDayrule::PressText(int x, int y) const {
 
 std::string TDayrule::DragText(int x) const {
     if (!FDragging) return {};
-    // The move clamps the pointer to the ruler before the release stores it.
-    const int end = std::min(std::max(x, 2), Width() - 2);
-    return Between(SelectionBetween(FDragStartX, end));
+    return Between(SelectionBetween(FDragStartX, x));
 }
 
 std::string TDayrule::KeyText() const {
