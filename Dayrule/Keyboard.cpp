@@ -142,11 +142,6 @@ void TDayrule::DeleteRangeAtCaret() {
         const TMarksOff off(*this);
         FSelectedStart->Delete(i);
         FSelectedEnd->Delete(i);
-        TCanvas& c = *Canvas();
-        c.Pen.Mode = pmCopy;
-        c.Pen.Style = psSolid;
-        c.Pen.Width = 1;
-        c.Brush.Style = bsSolid;
         const RulerGeometry g = Geometry();
         FDragTop = Clamp16(g.DragTop());
         FDragBottom = Clamp16(g.DragBottom());

@@ -18,11 +18,15 @@ namespace {
 
 // The rubber band: a dotted, hatched rectangle. It leaves the canvas in the drag's settings
 // (inverting pen, hatched brush), which the release sets back.
-void InvertBand(TCanvas& c, const TRect& r) {
+void UseInverting(TCanvas& c, TPenStyle pen, TBrushStyle brush) {
     c.Pen.Mode = pmNot;
     c.Pen.Width = 1;
-    c.Pen.Style = psDot;
-    c.Brush.Style = bsBDiagonal;
+    c.Pen.Style = pen;
+    c.Brush.Style = brush;
+}
+
+void InvertBand(TCanvas& c, const TRect& r) {
+    UseInverting(c, psDot, bsBDiagonal);
     c.Rectangle(r);
 }
 
@@ -50,10 +54,7 @@ private:
 // outline once. The brush is not solid, so the dots' gaps stay untouched.
 void InvertFocusRect(TCanvas& c, const TRect& r) {
     const TCanvasKept kept(c);
-    c.Pen.Mode = pmNot;
-    c.Pen.Width = 1;
-    c.Pen.Style = psDot;
-    c.Brush.Style = bsBDiagonal;
+    UseInverting(c, psDot, bsBDiagonal);
     c.MoveTo(r.Left, r.Top);
     c.LineTo(r.Right - 1, r.Top);
     c.LineTo(r.Right - 1, r.Bottom - 1);
@@ -63,10 +64,7 @@ void InvertFocusRect(TCanvas& c, const TRect& r) {
 
 void InvertCaret(TCanvas& c, const TRect& r) {
     const TCanvasKept kept(c);
-    c.Pen.Mode = pmNot;
-    c.Pen.Width = 1;
-    c.Pen.Style = psSolid;
-    c.Brush.Style = bsSolid;
+    UseInverting(c, psSolid, bsSolid);
     c.Rectangle(r);
 }
 

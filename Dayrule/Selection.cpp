@@ -41,14 +41,14 @@ TSelection TDayrule::SelectionBetween(int startX, int endX) const {
     return s;
 }
 
-// The band's rows back to the background. The wipe runs over the right bevel line; those
-// pixels are put back.
+// The band's rows back to the background, with a solid brush and a copying pen whatever drew
+// last. The wipe runs over the right bevel line; those pixels are put back.
 void TDayrule::WipeBand() {
     TCanvas& c = *Canvas();
     const int w = Width();
-    c.Brush.Color = FColor;
+    c.Pen = {FHighlightColor, pmCopy, psSolid, 1};
+    c.Brush = {FColor, bsSolid};
     c.FillRect({2, FDragTop, w, FDragBottom});
-    c.Pen.Color = FHighlightColor;
     VLine(c, w - 1, FDragTop, FDragBottom);
 }
 
