@@ -137,6 +137,8 @@ public:
     // A key selection is pending (Shift with a caret key), from Anchor() to Caret().
     bool KeySelecting() const { return FKeySelecting; }
     int Anchor() const;
+    // The block the caret's step would fill, in control pixels.
+    TRect CaretRect() const;
 
     // ---- stored ranges as the screen shows them (Ranges.cpp) ----
     // The ranges the paint shows: one per line pair, none when the lists' lengths differ.
@@ -146,6 +148,10 @@ public:
     TRect RangeRect(int index) const;
     // Which range lies under column x, of several the last added; -1 for none.
     int RangeAt(int x) const;
+    // Whether a press at (x, y) starts a drag: below the date band, inside the ruler's columns.
+    bool PressStartsDrag(int x, int y) const;
+    // Whether (x, y) lies in the selection band, over the ruler: where the pointer selects.
+    bool InSelectionBand(int x, int y) const;
 
     // ---- texts for hosts: tooltips and screen readers (Texts.cpp) ----
     static constexpr const char* kAccessibleName = "Time ruler";
@@ -188,6 +194,9 @@ protected:
     // unless appending, fills the block, stores the texts, redraws the band's ticks and raises
     // the events.
     void CommitSelection(int startX, int endX, bool append);
+    // Removes range i as the user asked: redraws the band from the lists as a paint would and
+    // raises OnRangesChanged. An index with no range does nothing.
+    void DeleteRange(int index);
     // Wipes the band's rows back to the background, ready for blocks and ticks.
     void WipeBand();
     // Puts the inverted marks (band, focus rectangle, caret) back after a paint covered them.

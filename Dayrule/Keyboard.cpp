@@ -1,7 +1,6 @@
 // Keyboard selection: a caret on the grid, Shift to extend a pending selection, Enter or Space
 // to store it through the same commit as a mouse release, Escape to cancel, Delete to remove.
 #include "Dayrule.h"
-#include "Dayrule/Marks.h"
 #include "Dayrule/Snap.h"
 #include "Dayrule/Ticks.h"
 
@@ -133,22 +132,16 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
     key = 0;
 }
 
-// Removes the range under the caret's step, of several the last added, and redraws the band
-// from the lists as a paint would.
+// Of several ranges under the caret the last added goes: the one drawn on top.
 void TDayrule::DeleteRangeAtCaret() {
-    const int i = RangeOver(Caret(), Caret() + CaretStep());
-    if (i < 0) return;
-    {
-        const TMarksOff off(*this);
-        FSelectedStart->Delete(i);
-        FSelectedEnd->Delete(i);
-        const RulerGeometry g = Geometry();
-        FDragTop = Clamp16(g.DragTop());
-        FDragBottom = Clamp16(g.DragBottom());
-        WipeBand();
-        PaintRanges();
-    }
-    if (OnRangesChanged) OnRangesChanged(this);
+    DeleteRange(RangeOver(Caret(), Caret() + CaretStep()));
+}
+
+TRect TDayrule::CaretRect() const {
+    const RulerGeometry g = Geometry();
+    if (!g.HasGrid()) return {};
+    const int q = Caret();
+    return {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1};
 }
 
 } // namespace vcl

@@ -17,7 +17,7 @@ void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     FDragStartX = FDragEndX = Clamp16(x);
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
-    if (y > g.BandHeight() && 1 < x && x < g.Width() - 1) FDragging = true;
+    if (PressStartsDrag(x, y)) FDragging = true;
     TPaintBox::MouseDown(button, shift, x, y);
 }
 

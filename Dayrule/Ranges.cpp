@@ -3,6 +3,8 @@
 // time after 23:45 reads as quarter 0 without the paint's beep, since these run on every
 // pointer move.
 #include "Dayrule.h"
+#include "Dayrule/Marks.h"
+#include "Dayrule/Ticks.h"
 
 #include <algorithm>
 
@@ -50,6 +52,31 @@ int TDayrule::RangeOver(int from, int to) const {
         if (span.Start < to && from < span.End) return i;
     }
     return -1;
+}
+
+bool TDayrule::PressStartsDrag(int x, int y) const {
+    const RulerGeometry g = Geometry();
+    return y > g.BandHeight() && 1 < x && x < g.Width() - 1;
+}
+
+bool TDayrule::InSelectionBand(int x, int y) const {
+    const RulerGeometry g = Geometry();
+    return g.Height() - g.BandHeight() <= y && y < g.DragBottom() && 2 <= x && x < g.Width() - 2;
+}
+
+void TDayrule::DeleteRange(int index) {
+    if (index < 0 || index >= RangeCount()) return;
+    {
+        const TMarksOff off(*this);
+        FSelectedStart->Delete(index);
+        FSelectedEnd->Delete(index);
+        const RulerGeometry g = Geometry();
+        FDragTop = dayrule_detail::Clamp16(g.DragTop());
+        FDragBottom = dayrule_detail::Clamp16(g.DragBottom());
+        WipeBand();
+        PaintRanges();
+    }
+    if (OnRangesChanged) OnRangesChanged(this);
 }
 
 } // namespace vcl

@@ -14,9 +14,8 @@ std::string Between(const TSelection& s) {
 } // namespace
 
 std::string TDayrule::PressText(int x, int y) const {
-    const RulerGeometry g = Geometry();
     // Where a press starts no drag, a release stores nothing.
-    if (!(y > g.BandHeight() && 1 < x && x < g.Width() - 1)) return {};
+    if (!PressStartsDrag(x, y)) return {};
     return SelectionBetween(x, x).Start;
 }
 

@@ -147,3 +147,25 @@ TEST_F(KeyTest, RangeAtFindsTheLastAddedRangeUnderAColumn) {
                  {130, 1}, {193, 1}, {194, -1}, {-5, -1}, {9000, -1}};
     for (const auto& c : cases) EXPECT_EQ(Ruler->RangeAt(c.x), c.range) << c.x;
 }
+
+TEST_F(KeyTest, WhereThePointerSelects) {
+    Demo(); // the selection band is rows 39 to 55, the ruler columns 2 to 769
+    struct Case {
+        int x, y;
+        bool band, press;
+    } cases[] = {
+        {100, 39, true, true},  {100, 38, false, true},  {100, 55, true, true},
+        {100, 56, false, true}, {100, 20, false, true},  {100, 19, false, false},
+        {2, 45, true, true},    {1, 45, false, false},   {769, 45, true, true},
+        {770, 45, false, true}, {771, 45, false, false}, {-9, 45, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Ruler->InSelectionBand(c.x, c.y), c.band) << c.x << "," << c.y;
+        EXPECT_EQ(Ruler->PressStartsDrag(c.x, c.y), c.press) << c.x << "," << c.y;
+    }
+    Ruler->SetCaret(5);
+    EXPECT_EQ(Ruler->CaretRect(), (TRect{82, 41, 98, 55}));
+    Demo(772, 12, true);
+    Ruler->SetCaret(6);
+    EXPECT_EQ(Ruler->CaretRect(), (TRect{98, 41, 130, 55}));
+}
