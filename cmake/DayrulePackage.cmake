@@ -19,9 +19,10 @@ install(TARGETS vcl_core dayrule EXPORT DayruleTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${header_dir}/platform
   FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE)
-# Ticks.h holds the paint's and the mouse's private helpers.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/Dayrule/ DESTINATION ${header_dir}/Dayrule
-  FILES_MATCHING PATTERN "*.h" PATTERN "Ticks.h" EXCLUDE)
+# The control's public headers; the folder's others are the paint's, the mouse's and the keys'
+# private helpers. A public header that includes one not listed here fails the consumer build.
+install(FILES ${PROJECT_SOURCE_DIR}/Dayrule/Dayrule.h ${PROJECT_SOURCE_DIR}/Dayrule/Geometry.h
+  DESTINATION ${header_dir}/Dayrule)
 install(EXPORT DayruleTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
 
 set(DAYRULE_WITH_WIDGET OFF)

@@ -1,4 +1,5 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
+#include "RangeTexts.h"
 #include "RulerFit.h"
 #include "WidgetPrivate.h"
 #include "platform/qt/GraphicHost.h"
@@ -13,12 +14,11 @@
 
 DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     : q(widget), FRuler(std::make_unique<vcl::TDayrule>(nullptr)) {
-    FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) {
-        MouseDown();
+    FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
+                                     const std::string& end, bool appended) {
+        Selected(start, end, appended);
     };
-    FRuler->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState shift, int, int) {
-        MouseUp(shift);
-    };
+    FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
@@ -37,21 +37,13 @@ void DayruleWidgetPrivate::LayoutRuler() {
     FHost->SyncGeometry();
 }
 
-// The ruler raises OnMouseDown after its own handling, so Dragging() tells whether the press
-// started a drag (or came during one); any release then ends it, and with a grid to snap to the
-// ruler has stored the range by the time OnMouseUp is raised.
-void DayruleWidgetPrivate::MouseDown() {
-    FDragArmed = FRuler->Dragging();
-}
-
-void DayruleWidgetPrivate::MouseUp(vcl::TShiftState shift) {
-    const bool committed = FDragArmed && FRuler->Geometry().HasGrid();
-    FDragArmed = false;
-    if (!committed) return;
+// The user stored a range. rangesChanged comes first, so that a slot of rangeSelected finds the
+// range in ranges() already.
+void DayruleWidgetPrivate::Selected(const std::string& start, const std::string& end,
+                                    bool appended) {
     ReportRanges();
-    const QList<DayruleRange> now = Ranges();
-    if (now.isEmpty()) return;
-    emit q.rangeSelected(now.back().start, now.back().end, (shift & vcl::ssCtrl) != 0);
+    const DayruleRange range = dayrule_widget::RangeOfTexts(start, end);
+    emit q.rangeSelected(range.start, range.end, appended);
 }
 
 // ---- the widget ----------------------------------------------------------------------------

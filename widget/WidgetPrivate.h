@@ -57,8 +57,7 @@ public:
 
 private:
     void ReportColor(DayruleColor role);
-    void MouseDown();
-    void MouseUp(vcl::TShiftState shift);
+    void Selected(const std::string& start, const std::string& end, bool appended);
 
     DayruleWidget& q;
     std::unique_ptr<vcl::TDayrule> FRuler;
@@ -66,6 +65,4 @@ private:
     vcl::TGraphicHost* FHost = nullptr;
     QList<DayruleRange> FKnownRanges;
     std::array<vcl::TColor, static_cast<int>(DayruleColor::Count)> FShownColors{};
-    // A press started (or continued) a drag, so the next release commits a range.
-    bool FDragArmed = false;
 };
