@@ -15,9 +15,8 @@
 DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     : q(widget), FRuler(std::make_unique<vcl::TDayrule>(nullptr)) {
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
-                                     const std::string& end, bool appended) {
-        Selected(start, end, appended);
-    };
+                                     const std::string& end,
+                                     bool appended) { Selected(start, end, appended); };
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
