@@ -9,17 +9,17 @@
 //   them unequal.
 // - after a release, the surface is exactly what a full paint then gives, whenever the surface
 //   showed the last paint's picture before the drag (no request pending, no list edited since),
-//   the lists were of equal length, the bands are apart (Height of 30 and more), the last press
-//   was on the ruler (a second press off it, during a drag, starts the range at that far x,
-//   which is stored as the time it would have, around the clock, and shown nowhere), the height
-//   is still that of the press (the drag keeps the band rows of the press), and the ruler with
-//   the widened block ends before midnight (a range past midnight is stored as early-morning
-//   texts, which a paint puts elsewhere).
+//   the lists were of equal length or the release replaces them (no Ctrl), the bands are apart
+//   (Height of 30 and more), the height is still that of the last press (the drag keeps the band
+//   rows of the press), the caption and the labels keep out of the selection band (which a release
+//   wipes), and the ruler with the widened block ends before midnight (a range past midnight is
+//   stored as early-morning texts, which a paint puts elsewhere).
 // Drawing outside the surface is the address sanitizer's to catch.
 
 #include "Dayrule/Dayrule.h"
 #include "FuzzChecks.h"
 #include "platform/Beep.h"
+#include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
@@ -124,6 +124,20 @@ void CheckTheCommit(const TDayrule& r, bool ctrl, int starts, int ends) {
         Die("a commit stored something that is no time text", r);
 }
 
+// The caption's and the labels' cells end above the rows a release wipes (a font may be made
+// large enough to reach into the selection band, and a paint draws text there that a release
+// wipes away), with two rows to spare for glyphs that overhang their cell.
+bool TextsKeepOutOfTheSelectionBand(const TDayrule& r) {
+    TSurface scratch(1, 1);
+    TCanvas c(scratch);
+    const int bandTop = r.Height() - r.Geometry().BandHeight();
+    c.Font.Assign(r.DateTextFont());
+    if (4 + c.TextHeight("") + 2 > bandTop) return false;
+    c.Font.Assign(r.Font());
+    const int labelTop = bandTop + r.Font()->Height() - r.Height() / 6;
+    return labelTop + c.TextHeight("") + 2 <= bandTop;
+}
+
 // What a release leaves on the surface is what the next full paint gives.
 void CheckThePictureAgainstAPaint(TDayrule& r) {
     const TSurface released = r.Surface();
@@ -132,16 +146,30 @@ void CheckThePictureAgainstAPaint(TDayrule& r) {
     const TSurface& painted = r.Surface();
     if (painted.Width() != released.Width() || painted.Height() != released.Height())
         Die("a paint after a release changed the size", r);
+    if (gTrace) {
+        int n = 0, x0 = painted.Width(), y0 = painted.Height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < painted.Height(); ++y)
+            for (int x = 0; x < painted.Width(); ++x)
+                if (painted.At(x, y) != released.At(x, y)) {
+                    ++n;
+                    x0 = std::min(x0, x), y0 = std::min(y0, y);
+                    x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        Trace("compared", r, n, x0 * 10000 + x1, y0 * 10000 + y1);
+    }
     for (int y = 0; y < painted.Height(); ++y)
         for (int x = 0; x < painted.Width(); ++x)
-            if (painted.At(x, y) != released.At(x, y))
-                Die("after a release the surface is not what a full paint gives", r,
-                    "first difference at (" + std::to_string(x) + "," + std::to_string(y) + ")");
+            if (painted.At(x, y) != released.At(x, y)) {
+                char what[120];
+                std::snprintf(what, sizeof what,
+                              "first difference at (%d,%d): %06X after the release, %06X painted",
+                              x, y, released.At(x, y), painted.At(x, y));
+                Die("after a release the surface is not what a full paint gives", r, what);
+            }
 }
 
-// Where the last press was, and the ruler's height then.
+// The ruler's height at the last press.
 struct Press {
-    int X = 0;
     int Height = 0;
 };
 
@@ -155,7 +183,7 @@ void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, const Press& pres
     const int starts = r.SelectedStart()->Count(), ends = r.SelectedEnd()->Count();
     const bool comparable = shown && !r.PaintRequested() && (starts == ends || !ctrl) &&
                             r.Height() >= 30 && r.StartHour() + r.TimeSlots() <= 23 &&
-                            press.X >= 2 && press.X <= r.Width() - 2 && press.Height == r.Height();
+                            press.Height == r.Height() && TextsKeepOutOfTheSelectionBand(r);
     r.MouseUp(button, shift, x, y);
     Trace("up", r, static_cast<int>(button), shift, x, y);
     if (r.Dragging()) Die("a release left the drag going", r);
@@ -295,7 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int x = AnyCoordinate(in);
             const int y = AnyCoordinate(in);
             r.MouseDown(button, shift, x, y);
-            press = {x, r.Height()};
+            press = {r.Height()};
             Trace("down", r, static_cast<int>(button), shift, x, y);
             break;
         }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The mutation check: every one-line fault of scripts/mutants.txt must make at least one test
 # fail. Each fault is put into a scratch copy of the tree (build-mutants/src), which is rebuilt
-# incrementally (build-mutants/build) and tested with the test programs platform_tests,
-# dayrule_tests and demo_tests, and with the end-to-end test when those three all pass. Prints,
-# for each fault, the programs that caught it and the first failing test in each, and fails when
-# a fault survives, no longer matches its line, or does not build.
+# incrementally (build-mutants/build) and tested with the test programs (platform_tests,
+# dayrule_tests, demo_tests, widget_tests), and with the demo window's end-to-end test when those
+# all pass. Prints, for each fault, the programs that caught it and the first failing test in
+# each, and fails when a fault survives, no longer matches its line, or does not build.
 #
 #   bash scripts/mutants.sh                  # every fault
 #   bash scripts/mutants.sh NAME...          # only the named faults
@@ -28,7 +28,7 @@ table_tool() {
 import os, sys
 
 path, command, args = sys.argv[1], sys.argv[2], sys.argv[3:]
-keys = ("fault", "file", "find", "put", "why")
+keys = ("fault", "file", "after", "find", "put", "why")
 entries, entry, problems = [], None, []
 with open(path, encoding="utf-8") as f:
     for number, raw in enumerate(f, 1):
@@ -54,6 +54,8 @@ names = set()
 for e in entries:
     where = f"{path}:{e['line']}: fault {e.get('fault', '?')}"
     for key in keys:
+        if key == "after" and key not in e:
+            continue
         if key not in e or (key != "put" and not e[key]):
             problems.append(f"{where}: no '{key}'")
     if e.get("fault") in names:
@@ -62,19 +64,29 @@ for e in entries:
 
 
 def lines_with(e, tree):
+    """The file's lines, and the indices of the lines the entry can mean: those holding `find`,
+    or with `after`, the first one holding `find` below the line that holds `after`."""
     target = os.path.join(tree, e["file"])
     if not os.path.isfile(target):
-        return None, []
+        return None, [], []
     with open(target, encoding="utf-8") as f:
         text = f.read().split("\n")
-    return text, [i for i, l in enumerate(text) if e["find"] in l]
+    anchors = [i for i, l in enumerate(text) if "after" in e and e["after"] in l]
+    if "after" in e:
+        below = [i for i in range(anchors[0] + 1, len(text)) if e["find"] in text[i]][:1] \
+            if len(anchors) == 1 else []
+        return text, below, anchors
+    return text, [i for i, l in enumerate(text) if e["find"] in l], anchors
 
 
 def check(e, tree):
     where = f"{path}:{e['line']}: fault {e['fault']}"
-    text, hits = lines_with(e, tree)
+    text, hits, anchors = lines_with(e, tree)
     if text is None:
         return f"{where}: {e['file']} does not exist; update the entry"
+    if "after" in e and len(anchors) != 1:
+        found = "no line" if not anchors else f"{len(anchors)} lines"
+        return f"{where}: {found} of {e['file']} hold '{e['after']}'; update the entry"
     if not hits:
         return f"{where}: no line of {e['file']} holds '{e['find']}' any more; update the entry"
     if len(hits) > 1:
@@ -89,7 +101,7 @@ if command == "check":
     tree = args[0]
     problems += [p for e in entries if "find" in e and "file" in e for p in [check(e, tree)] if p]
     for p in problems:
-        print(p, file=sys.stderr)
+        print(p)
     sys.exit(1 if problems else 0)
 if command == "names":
     print("\n".join(e["fault"] for e in entries))
@@ -104,7 +116,7 @@ elif command == "apply":
     problem = check(e, tree)
     if problem:
         sys.exit(problem)
-    text, hits = lines_with(e, tree)
+    text, hits, _ = lines_with(e, tree)
     text[hits[0]] = text[hits[0]].replace(e["find"], e["put"], 1)
     with open(os.path.join(tree, e["file"]), "w", encoding="utf-8") as f:
         f.write("\n".join(text))
@@ -137,8 +149,11 @@ sync_scratch() {
 # that failed, with the first test that failed in it. Each program has `limit` seconds.
 run_tests() {
   local tag=$1
-  local programs=(platform_tests dayrule_tests demo_tests)
-  local pids=() p i one code failed=""
+  local programs=() p
+  for p in platform_tests dayrule_tests demo_tests widget_tests; do
+    [ -x "$build/tests/$p" ] && programs+=("$p")
+  done
+  local pids=() i one code failed=""
   mkdir -p "$logs" "$work/output"
   for p in "${programs[@]}"; do
     DAYRULE_TEST_OUTPUT="$work/output" timeout "$limit" "$build/tests/$p" --gtest_fail_fast \
