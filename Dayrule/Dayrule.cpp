@@ -138,6 +138,15 @@ void TDayrule::SetAbout(const TStringList* value) {
 
 // ---- published properties ------------------------------------------------------------------
 
+namespace {
+// Switches added after the first release are written only when on, so the layouts written
+// before them are written as they were.
+TPropInfo OffByDefault(TPropInfo p) {
+    p.Default = false;
+    return p;
+}
+} // namespace
+
 const TClassInfo& TDayrule::StaticClassInfo() {
     static const TClassInfo info = [] {
         namespace pc = props::control;
@@ -169,6 +178,9 @@ const TClassInfo& TDayrule::StaticClassInfo() {
             pc::OnMouseMove(), pc::OnMouseUp(),
             // Published by the base and kept as it declares them.
             pc::ParentColor(), pc::ParentFont(), props::Event("OnPaint", &TPaintBox::OnPaint),
+            // Added since, after everything the first release published.
+            OffByDefault(props::Boolean("EditRanges", &T::EditRanges, &T::SetEditRanges)),
+            OffByDefault(props::Boolean("MergeRanges", &T::MergeRanges, &T::SetMergeRanges)),
         };
         return i;
     }();
