@@ -82,20 +82,20 @@ bool TDayrule::TrackEdit(int x) {
 // The texts stored for a range that shows `span`: the given ones where they show it, else the
 // grid's texts of both ends. So an end that an edit or a merge left where it was keeps its text
 // as stored, a time past midnight that the ruler's end stands for included, as long as that
-// text still shows the same block.
+// text still shows the same block. Not valid when no pair shows it: a block from the start of a
+// ruler that ends at midnight to its end, whose end text reads as the ruler's start.
 TSelection TDayrule::TextsFor(TQuarterSpan span, std::string start, std::string end) const {
     const RulerGeometry g = Geometry();
     TSelection s;
-    s.Valid = true;
     s.StartX = s.Left = g.QuarterX(span.Start);
     s.EndX = s.Right = g.QuarterX(span.End);
-    if (SpanOfTexts(start, end) == span) {
-        s.Start = std::move(start);
-        s.End = std::move(end);
-    } else {
-        s.Start = QuarterToTimeText(Clamp16(span.Start));
-        s.End = QuarterToTimeText(Clamp16(span.End));
+    if (SpanOfTexts(start, end) != span) {
+        start = QuarterToTimeText(Clamp16(span.Start));
+        end = QuarterToTimeText(Clamp16(span.End));
     }
+    s.Valid = SpanOfTexts(start, end) == span;
+    s.Start = std::move(start);
+    s.End = std::move(end);
     return s;
 }
 
@@ -139,14 +139,16 @@ bool TDayrule::FinishEdit(int x, int y) {
 }
 
 void TDayrule::CommitEdit(const TEdit& edit) {
-    // A click, or a drag that came back to where it began, changes nothing.
-    if (edit.Now == edit.Was || edit.Index >= RangeCount()) return;
+    // A click, or a drag that came back to where it began, changes nothing; nor does one to a
+    // place no texts can show, which would hide the range.
+    if (edit.Now == edit.Was) return;
+    const TSelection texts = EditTexts(edit, edit.Now);
+    if (!texts.Valid) return;
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
     const std::vector<std::string> startsBefore = starts.Lines(), endsBefore = ends.Lines();
     {
         const TMarksOff off(*this);
-        const TSelection texts = EditTexts(edit, edit.Now);
         starts.Put(edit.Index, texts.Start);
         ends.Put(edit.Index, texts.End);
         if (FMergeRanges) MergeAround(edit.Index);

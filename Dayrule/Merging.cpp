@@ -9,7 +9,8 @@
 // text survives a join whose block still runs to the ruler's end from a start before it; where
 // it would no longer read so (the joined start lies before that end time), the joined range ends
 // with the grid's text of the ruler's end, the hours beyond it being the ones the ruler never
-// showed.
+// showed. A join that no texts can show (the whole of a ruler that ends at midnight, whose
+// midnight reads as its start) is not made.
 #include "Dayrule/Merging.h"
 
 #include "Dayrule.h"
@@ -53,6 +54,8 @@ int TDayrule::MergeAround(int index) {
         }
     }
     const TSelection texts = TextsFor(join.Hull, start, end);
+    // Ranges whose joined block no texts can show stay as they are: nothing vanishes.
+    if (!texts.Valid) return -1;
     for (int i = n - 1; i > first; --i) {
         if (!join.Member[static_cast<std::size_t>(i)]) continue;
         starts.Delete(i);

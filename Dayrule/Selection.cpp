@@ -81,6 +81,7 @@ void TDayrule::CommitSelection(int startX, int endX, bool append) {
         const int added = starts.Add(pick.Start);
         ends.Add(pick.End);
         DrawBandTicks();
+        // The joined range is drawn from the lists, as the paint will draw it.
         if (const int joined = FMergeRanges ? MergeAround(added) : -1; joined >= 0) {
             storedStart = starts[joined];
             storedEnd = ends[joined];

@@ -423,3 +423,30 @@ TEST_F(EditTest, TheSwitchesAreStoredOnlyWhenOn) {
     EXPECT_TRUE(again.MergeRanges());
     EXPECT_EQ(WriteLayout(again), on);
 }
+
+// On a ruler from 21:00 to midnight, midnight reads as the ruler's start, so no texts show a
+// block over the whole ruler: an edit that would make one leaves the range as it was, rather
+// than storing texts that show nothing. From later starts, midnight shows the ruler's end.
+TEST_F(EditTest, AnEditThatNoTextsCanShowLeavesTheRange) {
+    struct Case {
+        const char* start;
+        const char* end;
+        std::vector<int> xs;
+        const char* startAfter;
+        const char* endAfter;
+    } cases[] = {
+        {"21:00", "22:30", {26, 200}, "21:00", "22:30"},
+        {"21:45", "22:30", {26, 200}, "21:45", "00:00"},
+        {"21:30", "23:00", {26, 200}, "22:30", "00:00"},
+    };
+    for (const auto& c : cases) {
+        Small(false, 21);
+        SetLists({c.start}, {c.end});
+        Watch();
+        Gesture(c.xs);
+        EXPECT_EQ(Starts(), Texts{c.startAfter}) << c.start;
+        EXPECT_EQ(Ends(), Texts{c.endAfter}) << c.start;
+        EXPECT_EQ(Changes, std::string(c.endAfter) != c.end ? 1 : 0) << c.start;
+        EXPECT_TRUE(ScreenIsAPaint());
+    }
+}

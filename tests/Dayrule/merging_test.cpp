@@ -60,6 +60,10 @@ const MergeCase kMergeCases[] = {
      {"01:30"}, {"01:00"}, {"01:30 - 01:00"}},
     {"an end before the start that no longer would", 0, {"02:00"}, {"01:00"}, By::Append,
      {10, 34}, {"00:30"}, {"03:00"}, {"00:30 - 03:00"}},
+    // On a ruler from 21:00 to midnight, midnight reads as the ruler's start: no texts show the
+    // whole ruler as one block, and the ranges stay apart rather than vanish.
+    {"a join no texts can show", 21, {"21:00", "22:30"}, {"22:30", "00:00"}, By::Append, {22, 26},
+     {"21:00", "22:30", "22:15"}, {"22:30", "00:00", "22:45"}, {"22:15 - 22:45"}},
 };
 // clang-format on
 
