@@ -61,6 +61,27 @@ TEST_F(EditTest, WhatAPressTakes) {
     EXPECT_EQ(Ruler->PressAt(16, 45, mbRight), (TPressHit{A::NewRange, -1}));
 }
 
+// One pixel a quarter (100 pixels, 24 slots): blocks too narrow for a middle are all edges, the
+// nearer one taking the press and the right one a tie. 01:15-01:45 covers columns 7 and 8,
+// 03:00-03:15 column 14.
+TEST_F(EditTest, ANarrowBlockIsAllEdges) {
+    struct Case {
+        int x;
+        TPressHit hit;
+    } cases[] = {
+        {5, {A::NewRange, -1}},  {6, {A::ResizeLeft, 0}},   {7, {A::ResizeLeft, 0}},
+        {8, {A::ResizeRight, 0}}, {9, {A::ResizeRight, 0}}, {10, {A::ResizeRight, 0}},
+        {13, {A::ResizeLeft, 1}}, {14, {A::ResizeLeft, 1}}, {15, {A::ResizeRight, 1}},
+        {16, {A::ResizeRight, 1}}, {17, {A::NewRange, -1}},
+    };
+    Demo(100, 24);
+    Ruler->SetEditRanges(true);
+    SetLists({"01:15", "03:00"}, {"01:45", "03:15"});
+    for (const auto& c : cases) {
+        EXPECT_EQ(Ruler->PressAt(c.x, 45), c.hit) << c.x;
+    }
+}
+
 namespace {
 
 // A gesture on the small ruler and the lists it leaves.
