@@ -40,15 +40,12 @@ protected:
                                         bool) { Selected.push_back(s + " - " + e); };
     }
     // Press at the first x, move through the others, release at the last, all at row 45.
-    void Gesture(const std::vector<int>& xs, TMouseButton button = mbLeft,
-                 TShiftState shift = 0) {
+    void Gesture(const std::vector<int>& xs, TMouseButton button = mbLeft, TShiftState shift = 0) {
         Ruler->MouseDown(button, shift, xs.front(), 45);
         for (std::size_t i = 1; i < xs.size(); ++i) Ruler->MouseMove(shift, xs[i], 45);
         Ruler->MouseUp(button, shift, xs.back(), 45);
     }
-    bool Paired() const {
-        return Ruler->SelectedStart()->Count() == Ruler->SelectedEnd()->Count();
-    }
+    bool Paired() const { return Ruler->SelectedStart()->Count() == Ruler->SelectedEnd()->Count(); }
 
     int Changes = 0;
     std::vector<std::string> Selected;

@@ -1,5 +1,4 @@
 #include "EditFixture.h"
-
 #include "platform/Layout.h"
 #include "support/CaseName.h"
 
@@ -69,9 +68,9 @@ TEST_F(EditTest, ANarrowBlockIsAllEdges) {
         int x;
         TPressHit hit;
     } cases[] = {
-        {5, {A::NewRange, -1}},  {6, {A::ResizeLeft, 0}},   {7, {A::ResizeLeft, 0}},
-        {8, {A::ResizeRight, 0}}, {9, {A::ResizeRight, 0}}, {10, {A::ResizeRight, 0}},
-        {13, {A::ResizeLeft, 1}}, {14, {A::ResizeLeft, 1}}, {15, {A::ResizeRight, 1}},
+        {5, {A::NewRange, -1}},    {6, {A::ResizeLeft, 0}},  {7, {A::ResizeLeft, 0}},
+        {8, {A::ResizeRight, 0}},  {9, {A::ResizeRight, 0}}, {10, {A::ResizeRight, 0}},
+        {13, {A::ResizeLeft, 1}},  {14, {A::ResizeLeft, 1}}, {15, {A::ResizeRight, 1}},
         {16, {A::ResizeRight, 1}}, {17, {A::NewRange, -1}},
     };
     Demo(100, 24);
@@ -88,8 +87,8 @@ namespace {
 struct EditCase {
     const char* Name;
     bool half;
-    Texts starts, ends;     // the lists before
-    std::vector<int> xs;    // press at the first, moves through the rest, release at the last
+    Texts starts, ends;  // the lists before
+    std::vector<int> xs; // press at the first, moves through the rest, release at the last
     Texts startsAfter, endsAfter;
 };
 
@@ -390,7 +389,7 @@ TEST_F(EditTest, TheTextsDuringAnEditAreWhatTheReleaseStores) {
         int press, to;
         const char* text;
     } cases[] = {
-        {34, 38, "01:00 - 02:15"}, {34, 0, "01:00 - 01:15"}, {18, 10, "00:30 - 02:00"},
+        {34, 38, "01:00 - 02:15"},  {34, 0, "01:00 - 01:15"},  {18, 10, "00:30 - 02:00"},
         {26, 200, "02:00 - 03:00"}, {26, 27, "01:00 - 02:00"},
     };
     for (const auto& c : cases) {

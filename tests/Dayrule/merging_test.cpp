@@ -1,5 +1,4 @@
 #include "EditFixture.h"
-
 #include "support/CaseName.h"
 
 using namespace vcl;
