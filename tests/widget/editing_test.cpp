@@ -68,8 +68,8 @@ TEST_F(WidgetEditing, AMoveKeepsTheLength) {
     ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(5, 30)));
     changed.clear();
     window.Drag({98, 45}, {162, 45});
-    EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(2, 0), QTime(3, 0)},
-                                                   {QTime(5, 0), QTime(5, 30)}}));
+    EXPECT_EQ(ruler.ranges(),
+              (QList<DayruleRange>{{QTime(2, 0), QTime(3, 0)}, {QTime(5, 0), QTime(5, 30)}}));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(selected.count(), 0);
 }
