@@ -102,6 +102,12 @@ class Ruler:
         return [(x0 + (x1 - x0) * i // steps, self.y) for i in range(steps + 1)]
 
 
+def close_and_report(session, what):
+    code = session.close_window()
+    expect(code == 0, f"the program ended with code {code}")
+    print(f"example: {what}; closed with code 0")
+
+
 def run(display, program, output):
     s = ExampleSession(display, program, output)
     try:
@@ -109,7 +115,7 @@ def run(display, program, output):
         column, y = ruler.column, ruler.y
 
         # Quarters 4 to 9 of a ruler from 8:00: 09:00 to 10:30 once the end widens by a step.
-        s.drag([(column(4) + (column(9) - column(4)) * i // 4, y) for i in range(5)])
+        s.drag(ruler.path(column(4), column(9)))
         s.wait_printed(f"ranges: {clock(4)} - {clock(10)}")
         s.drag([(column(12), y), (column(13), y)], ctrl=True)
         s.wait_printed(f"ranges: {clock(4)} - {clock(10)}, {clock(12)} - {clock(14)}")
@@ -117,9 +123,7 @@ def run(display, program, output):
         s.save(shot, "after-drags")
         background = shot.pixel(column(2), y)
         expect(shot.pixel(column(6), y) != background, "the first range shows no block")
-        code = s.close_window()
-        expect(code == 0, f"the program ended with code {code}")
-        print("example: drag and Ctrl-drag listed; closed with code 0")
+        close_and_report(s, "drag and Ctrl-drag listed")
     finally:
         s.close()
 
@@ -148,9 +152,7 @@ def run_editing(display, program, output):
         s.wait_printed("ranges:")
         shot = s.wait_for("the block to go", lambda sc: all(empty(sc, q) for q in (8, 12, 15)))
         s.save(shot, "after-removal")
-        code = s.close_window()
-        expect(code == 0, f"the program ended with code {code}")
-        print("example: edge drag, move and removal listed and shown; closed with code 0")
+        close_and_report(s, "edge drag, move and removal listed and shown")
     finally:
         s.close()
 
