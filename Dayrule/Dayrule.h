@@ -296,6 +296,7 @@ private:
     TQuarterSpan EditedSpan(int x) const;
     TSelection EditSelection(int x) const;
     TSelection EditTexts(const TEdit& edit, TQuarterSpan span) const;
+    bool ReadsAsTime(std::string_view text) const;
     TSelection TextsFor(TQuarterSpan span, std::string start, std::string end) const;
     int CaretFor(int x, TQuarterSpan within) const;
     int MergeAround(int index);

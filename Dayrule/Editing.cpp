@@ -6,6 +6,7 @@
 #include "Dayrule.h"
 #include "Dayrule/Marks.h"
 #include "Dayrule/Ticks.h"
+#include "platform/DateTime.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,17 +80,27 @@ bool TDayrule::TrackEdit(int x) {
     return true;
 }
 
-// The texts stored for a range that shows `span`: the given ones where they show it, else the
-// grid's texts of both ends. So an end that an edit or a merge left where it was keeps its text
-// as stored, a time past midnight that the ruler's end stands for included, as long as that
-// text still shows the same block. Not valid when no pair shows it: a block from the start of a
-// ruler that ends at midnight to its end, whose end text reads as the ruler's start.
+// Whether a stored text names a clock time of the ruler's day, rather than reading as its start
+// only because it names none (or one after 23:45).
+bool TDayrule::ReadsAsTime(std::string_view text) const {
+    TDateTime t = 0;
+    bool late = false;
+    (void)QuarterOfText(text, late);
+    return TryStrToTime(text, t) && !late;
+}
+
+// The texts stored for a range that shows `span`: the given ones where they are times and show
+// it, else the grid's texts of both ends. So an end that an edit or a merge left where it was
+// keeps its text as stored, a time past midnight that the ruler's end stands for included, as
+// long as that text still shows the same block. Not valid when no pair shows it: a block from
+// the start of a ruler that ends at midnight to its end, whose end text reads as the ruler's
+// start.
 TSelection TDayrule::TextsFor(TQuarterSpan span, std::string start, std::string end) const {
     const RulerGeometry g = Geometry();
     TSelection s;
     s.StartX = s.Left = g.QuarterX(span.Start);
     s.EndX = s.Right = g.QuarterX(span.End);
-    if (SpanOfTexts(start, end) != span) {
+    if (!ReadsAsTime(start) || !ReadsAsTime(end) || SpanOfTexts(start, end) != span) {
         start = QuarterToTimeText(Clamp16(span.Start));
         end = QuarterToTimeText(Clamp16(span.End));
     }

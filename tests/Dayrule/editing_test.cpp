@@ -118,6 +118,7 @@ const EditCase kEdgeCases[] = {
     {"left edge past the right edge",     false, kStarts, kEnds, {18, 60},      {"01:45", "02:30"}, kEnds},
     {"the other range's left edge",       false, kStarts, kEnds, {42, 30},      {"01:00", "01:45"}, kEnds},
     {"a kept text stays as typed",        false, {"01:00:00"}, {"02:00"}, {34, 38}, {"01:00:00"}, {"02:15"}},
+    {"a text that is no time is not kept", false, {"x"}, {"01:00"}, {18, 22},    {"00:00"}, {"01:15"}},
     {"half: right edge, half a step out", true,  kStarts, kEnds, {34, 38},      {"01:00", "02:30"}, {"02:30", "02:45"}},
     {"half: right edge, less than half",  true,  kStarts, kEnds, {34, 37},      kStarts, kEnds},
     {"half: right edge past the left",    true,  kStarts, kEnds, {34, 0},       {"01:00", "02:30"}, {"01:30", "02:45"}},

@@ -41,6 +41,8 @@ const MergeCase kMergeCases[] = {
      {"00:30", "02:30"}, {"02:00", "02:45"}, {"00:30 - 02:00"}},
     {"an empty range takes no part", 0, {"00:30", "01:00"}, {"01:30", "01:00"}, By::Append, {18},
      {"00:30", "01:00"}, {"01:30", "01:00"}, {"00:30 - 01:30"}},
+    {"a text that is no time is not kept", 0, {"x"}, {"01:00"}, By::Append, {14, 22},
+     {"00:00"}, {"01:30"}, {"00:00 - 01:30"}},
     {"without Ctrl the range replaces them", 0, {"00:30"}, {"01:30"}, By::Replace, {18},
      {"01:00"}, {"01:15"}, {"01:00 - 01:15"}},
     {"an edge drag that reaches another", 0, {"00:00", "01:00"}, {"00:30", "01:30"}, By::Edit,
