@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "platform/ClassBuilder.h"
 #include "platform/Layout.h"
 
 #include <string_view>
@@ -98,14 +99,10 @@ std::optional<TMethod> TForm1::MethodAddress(std::string_view name) const {
     return TForm::MethodAddress(name);
 }
 
+// The demo's window publishes what a form does; its handlers are found by MethodAddress.
 const TClassInfo& TForm1::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        TClassInfo i = TForm::StaticClassInfo();
-        i.Name = "TForm1";
-        i.Parent = &TForm::StaticClassInfo();
-        i.Create = [](TComponent* owner) -> TComponent* { return new TForm1(owner); };
-        return i;
-    }();
+    static const TClassInfo info =
+        TClassBuilder("TForm1", &TForm::StaticClassInfo()).Creates<TForm1>().Build();
     return info;
 }
 const TClassInfo& TForm1::ClassInfo() const {

@@ -189,36 +189,4 @@ protected:
     void Paint() override;
 };
 
-// Published property builders for the properties every control shares, so descendants can
-// list them again in their own order.
-namespace props::control {
-TPropInfo Align();
-TPropInfo Color();
-TPropInfo Cursor();
-TPropInfo DragCursor();
-TPropInfo DragMode();
-TPropInfo Enabled();
-TPropInfo Font();
-TPropInfo Height();
-TPropInfo Hint();
-TPropInfo Left();
-TPropInfo Name();
-TPropInfo ParentColor();
-TPropInfo ParentFont();
-TPropInfo ParentShowHint();
-TPropInfo PopupMenu();
-TPropInfo ShowHint();
-TPropInfo Tag();
-TPropInfo Top();
-TPropInfo Visible();
-TPropInfo Width();
-TPropInfo OnClick();
-TPropInfo OnDblClick();
-TPropInfo OnDragDrop();
-TPropInfo OnDragOver();
-TPropInfo OnMouseDown();
-TPropInfo OnMouseMove();
-TPropInfo OnMouseUp();
-} // namespace props::control
-
 } // namespace vcl

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "QtFont.h"
+#include "platform/ClassBuilder.h"
 #include "platform/Layout.h"
 
 #include <QCloseEvent>
@@ -153,31 +154,20 @@ TButton* TForm::DefaultButton() const {
     return find(*this);
 }
 
+// A form is button-face coloured unless its layout says otherwise.
 const TClassInfo& TForm::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        namespace pc = props::control;
-        using T = TForm;
-        auto color = pc::Color();
-        color.Default = static_cast<long long>(clBtnFace);
-        TClassInfo i{"TForm",
-                     &TWinControl::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TForm(owner); },
-                     {}};
-        i.Props = {pc::Name(),
-                   pc::Tag(),
-                   pc::Left(),
-                   pc::Top(),
-                   pc::Width(),
-                   pc::Height(),
-                   props::wincontrol::Caption(),
-                   color,
-                   pc::Font(),
-                   props::Integer("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch),
-                   props::Integer("TextHeight", &T::TextHeight, &T::SetTextHeight),
-                   props::Event("OnCreate", &T::OnCreate),
-                   pc::OnClick()};
-        return i;
-    }();
+    using T = TForm;
+    static const TClassInfo info =
+        TClassBuilder("TForm", &TWinControl::StaticClassInfo())
+            .Creates<TForm>()
+            .Publish({"Caption", "Color"})
+            .Default("Color", static_cast<long long>(clBtnFace))
+            .Publish({"Font"})
+            .Add(props::Integer("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch))
+            .Add(props::Integer("TextHeight", &T::TextHeight, &T::SetTextHeight))
+            .Add(props::Event("OnCreate", &T::OnCreate))
+            .Publish({"OnClick"})
+            .Build();
     return info;
 }
 const TClassInfo& TForm::ClassInfo() const {

@@ -69,6 +69,21 @@ std::vector<std::string> Rows(const TClassInfo& info) {
 
 using Golden = std::vector<std::string>;
 
+// A component publishes its name and tag; every control its place and size as well. The rest of
+// a control's properties are declared by the bases and published by each class that shows them.
+const Golden kComponent = {
+    "Name: String, stored by rule", // never written: the name stands after 'object'
+    "Tag: Integer = 0",
+};
+const Golden kControl = {
+    "Name: String, stored by rule",
+    "Tag: Integer = 0",
+    "Left: Integer",
+    "Top: Integer",
+    "Width: Integer",
+    "Height: Integer",
+};
+
 // The rows every windowless control publishes; the ruler publishes them again in its own order.
 const Golden kPaintBox = {
     "Name: String, stored by rule", // never written: the name stands after 'object'
@@ -229,9 +244,16 @@ TEST(PublishedTables, EveryClassPublishesItsRowsInOrder) {
         const TClassInfo& Info;
         const Golden& Rows;
     } cases[] = {
-        {TPaintBox::StaticClassInfo(), kPaintBox}, {TDayrule::StaticClassInfo(), kDayrule},
-        {TButton::StaticClassInfo(), kButton},     {TRadioGroup::StaticClassInfo(), kRadioGroup},
-        {TMemo::StaticClassInfo(), kMemo},         {TForm::StaticClassInfo(), kForm},
+        {TComponent::StaticClassInfo(), kComponent},
+        {TControl::StaticClassInfo(), kControl},
+        {TGraphicControl::StaticClassInfo(), kControl},
+        {TWinControl::StaticClassInfo(), kControl},
+        {TPaintBox::StaticClassInfo(), kPaintBox},
+        {TDayrule::StaticClassInfo(), kDayrule},
+        {TButton::StaticClassInfo(), kButton},
+        {TRadioGroup::StaticClassInfo(), kRadioGroup},
+        {TMemo::StaticClassInfo(), kMemo},
+        {TForm::StaticClassInfo(), kForm},
         {TForm1::StaticClassInfo(), kForm}, // the demo's form adds handlers, not properties
     };
     for (const auto& c : cases) {
