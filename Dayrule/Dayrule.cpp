@@ -178,8 +178,13 @@ const TClassInfo& TDayrule::StaticClassInfo() {
 
 const TClassInfo& TDayrule::ClassInfo() const { return StaticClassInfo(); }
 
-namespace {
-[[maybe_unused]] const bool kRegistered = (RegisterClass(TDayrule::StaticClassInfo()), true);
-} // namespace
+void RegisterDayruleClasses() {
+    static const bool registered = [] {
+        RegisterCoreClasses();
+        RegisterClass(TDayrule::StaticClassInfo());
+        return true;
+    }();
+    static_cast<void>(registered);
+}
 
 } // namespace vcl

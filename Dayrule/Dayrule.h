@@ -134,4 +134,8 @@ private:
     bool FBandShown = false;
 };
 
+// Registers TDayrule and the platform core's classes, so a stored layout can create a ruler by
+// name. Idempotent and cheap after the first call (see RegisterCoreClasses).
+void RegisterDayruleClasses();
+
 } // namespace vcl

@@ -2,6 +2,7 @@
 
 #include "platform/ClassBuilder.h"
 #include "platform/Layout.h"
+#include "platform/qt/StandardClasses.h"
 
 #include <string_view>
 
@@ -12,20 +13,18 @@ TForm1* Form1 = nullptr;
 
 using namespace vcl;
 
-namespace {
 void RegisterUnit1() {
-    static const bool once = [] {
-        RegisterClass(TDayrule::StaticClassInfo());
+    static const bool registered = [] {
+        RegisterDayruleClasses();
+        RegisterStandardClasses();
         RegisterClass(TForm1::StaticClassInfo());
         RegisterLayoutResource("TFORM1", Unit1LayoutText());
         return true;
     }();
-    static_cast<void>(once);
+    static_cast<void>(registered);
 }
-} // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    RegisterUnit1();
     InitializeForm("TFORM1");
 }
 

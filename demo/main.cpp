@@ -10,6 +10,7 @@
 int main() {
     using vcl::Application;
     Application.Initialize();
+    RegisterUnit1();
     try {
         Application.CreateForm(Form1);
     } catch (const std::exception& e) {

@@ -297,8 +297,12 @@ const TClassInfo& TPaintBox::StaticClassInfo() {
 }
 const TClassInfo& TPaintBox::ClassInfo() const { return StaticClassInfo(); }
 
-namespace {
-[[maybe_unused]] const bool kRegistered = (RegisterClass(TPaintBox::StaticClassInfo()), true);
-} // namespace
+void RegisterCoreClasses() {
+    static const bool registered = [] {
+        RegisterClass(TPaintBox::StaticClassInfo());
+        return true;
+    }();
+    static_cast<void>(registered);
+}
 
 } // namespace vcl

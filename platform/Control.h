@@ -189,4 +189,10 @@ protected:
     void Paint() override;
 };
 
+// Registers the classes of the platform core that a stored layout can create by name
+// (TPaintBox). A program that reads layouts calls the registration step of the topmost library
+// it uses once at start-up; each step registers its own classes and those of the libraries below
+// it. Idempotent and cheap after the first call; safe to call from any thread.
+void RegisterCoreClasses();
+
 } // namespace vcl

@@ -60,7 +60,6 @@ private:
 // The window only keeps the form's address here; it calls back once events arrive, when the form
 // is whole.
 TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWindow(*this)) {
-    RegisterStandardClasses();
     SetVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);

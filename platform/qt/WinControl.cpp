@@ -1,11 +1,7 @@
 #include "WinControl.h"
 
-#include "Button.h"
-#include "Form.h"
 #include "GraphicHost.h"
-#include "Memo.h"
 #include "QtFont.h"
-#include "RadioGroup.h"
 #include "platform/ClassBuilder.h"
 
 #include <algorithm>
@@ -201,13 +197,6 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 }
 const TClassInfo& TWinControl::ClassInfo() const {
     return StaticClassInfo();
-}
-
-void RegisterStandardClasses() {
-    RegisterClass(TForm::StaticClassInfo());
-    RegisterClass(TMemo::StaticClassInfo());
-    RegisterClass(TButton::StaticClassInfo());
-    RegisterClass(TRadioGroup::StaticClassInfo());
 }
 
 } // namespace vcl

@@ -86,8 +86,4 @@ private:
     std::vector<Hosted> FHosts;
 };
 
-// Registers the windowed classes of the host (TForm, TMemo, TButton, TRadioGroup) with the
-// class registry, so a stored layout can create them by name. Safe to call more than once.
-void RegisterStandardClasses();
-
 } // namespace vcl

@@ -4,6 +4,7 @@
 
 #include "demo/Unit1.h"
 #include "platform/Color.h"
+#include "platform/Layout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -260,6 +261,19 @@ TEST(PublishedTables, EveryClassPublishesItsRowsInOrder) {
         SCOPED_TRACE(std::string(c.Info.Name));
         EXPECT_THAT(Rows(c.Info), ::testing::ElementsAreArray(c.Rows));
     }
+}
+
+TEST(Registration, TheUnitsStepRegistersEveryClassALayoutCanCreate) {
+    RegisterUnit1();
+    RegisterUnit1(); // a second call changes nothing
+    for (const TClassInfo* info :
+         {&TPaintBox::StaticClassInfo(), &TDayrule::StaticClassInfo(), &TForm::StaticClassInfo(),
+          &TMemo::StaticClassInfo(), &TButton::StaticClassInfo(), &TRadioGroup::StaticClassInfo(),
+          &TForm1::StaticClassInfo()}) {
+        EXPECT_EQ(FindClass(info->Name), info) << info->Name;
+        EXPECT_TRUE(info->Create) << info->Name << " can be created by name";
+    }
+    EXPECT_EQ(FindLayoutResource("TFORM1").substr(0, 20), "object Form1: TForm1");
 }
 
 } // namespace
