@@ -1,5 +1,7 @@
 #include "Color.h"
 
+#include "SameText.h"
+
 #include <utility>
 
 namespace vcl {
@@ -94,12 +96,7 @@ std::optional<std::string_view> ColorToIdent(TColor color) {
 
 std::optional<TColor> IdentToColor(std::string_view ident) {
     for (const auto& [name, value] : kNames)
-        if (name.size() == ident.size()) {
-            bool same = true;
-            for (std::size_t i = 0; i < name.size() && same; ++i)
-                same = (name[i] | 0x20) == (ident[i] | 0x20);
-            if (same) return value;
-        }
+        if (SameText(name, ident)) return value;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "Component.h"
 
 #include "ClassBuilder.h"
+#include "SameText.h"
 
 #include <algorithm>
 
@@ -44,14 +45,8 @@ void TComponent::SetName(std::string name) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    auto same = [&](const std::string& n) {
-        return n.size() == name.size() &&
-               std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                   return (a | 0x20) == (b | 0x20);
-               });
-    };
     for (TComponent* c : FComponents)
-        if (same(c->Name())) return c;
+        if (SameText(c->Name(), name)) return c;
     return nullptr;
 }
 

@@ -5,12 +5,6 @@
 
 namespace vcl {
 
-bool SameText(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 namespace props::detail {
 int Int32Of(std::string_view name, const TPropValue& v, const char* needs) {
     const auto* n = std::get_if<long long>(&v);

@@ -4,10 +4,11 @@
 // layout sets properties by name through these descriptors.
 
 #include "Component.h"
+#include "SameText.h"
 
 #include <functional>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -106,9 +107,6 @@ struct TClassInfo {
 // The class registry: a layout creates components by class name through it.
 void RegisterClass(const TClassInfo& info);
 const TClassInfo* FindClass(std::string_view name);
-
-// Case-insensitive comparison of identifiers, as layouts and property names use.
-bool SameText(std::string_view a, std::string_view b);
 
 // Builders for the common kinds, from a getter and a setter of class T.
 namespace props {
