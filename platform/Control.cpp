@@ -3,7 +3,6 @@
 #include "ClassBuilder.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace vcl {
@@ -59,13 +58,6 @@ std::function<void()> SetPaintRequestHook(std::function<void()> hook) {
 }
 
 // ---- TControl --------------------------------------------------------------------------------
-
-namespace {
-std::int16_t Clamp16(int v) {
-    return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
-}
-} // namespace
 
 TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
     FFont->OnChange = [this] { FontChanged(); };
