@@ -2,6 +2,7 @@
 
 #include "SameText.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace vcl {
@@ -92,6 +93,14 @@ std::optional<std::string_view> ColorToIdent(TColor color) {
     for (const auto& [name, value] : kNames)
         if (value == color) return name;
     return std::nullopt;
+}
+
+std::string ColorToString(TColor color) {
+    if (auto name = ColorToIdent(color)) return std::string(*name);
+    if (color < 0) return std::to_string(color);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(color));
+    return buf;
 }
 
 std::optional<TColor> IdentToColor(std::string_view ident) {

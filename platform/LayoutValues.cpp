@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace vcl::layout_detail {
 
@@ -138,14 +137,6 @@ std::string QuoteString(std::string_view s) {
     }
     if (open) out += '\'';
     return out;
-}
-
-std::string ColorText(long long color) {
-    if (auto name = ColorToIdent(static_cast<TColor>(color))) return std::string(*name);
-    if (color < 0) return std::to_string(color);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "$%08llX", static_cast<unsigned long long>(color));
-    return buf;
 }
 
 std::string SetText(const std::vector<TEnumName>& names, long long flags) {

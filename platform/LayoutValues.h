@@ -26,7 +26,6 @@ long long SetFlags(const std::vector<TEnumName>& names, const std::string& name,
 
 // Writing.
 std::string QuoteString(std::string_view s);
-std::string ColorText(long long color);
 std::string SetText(const std::vector<TEnumName>& names, long long flags);
 
 } // namespace vcl::layout_detail

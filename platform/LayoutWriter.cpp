@@ -1,5 +1,6 @@
 // The layout writer: a component and what it owns, each with the properties its storage rules
 // say, in published order.
+#include "Color.h"
 #include "Control.h"
 #include "Font.h"
 #include "Layout.h"
@@ -82,7 +83,7 @@ private:
             if (!font) return;
             Line(depth, name + ".Name = " + QuoteString(font->Name()));
             Line(depth, name + ".Height = " + std::to_string(font->Height()));
-            Line(depth, name + ".Color = " + ColorText(font->Color()));
+            Line(depth, name + ".Color = " + ColorToString(font->Color()));
             Line(depth, name + ".Style = " + SetText(FontStyleNames(), font->Style()));
             return;
         }
@@ -112,7 +113,7 @@ private:
         if (const auto* n = std::get_if<long long>(&v)) {
             switch (p.Kind) {
             case TPropKind::Color:
-                text = ColorText(*n);
+                text = ColorToString(static_cast<TColor>(*n));
                 break;
             case TPropKind::Enum: {
                 text = std::to_string(*n);

@@ -48,8 +48,7 @@ std::string DefaultText(const TPropInfo& p, const TPropValue& v) {
     if (const auto* n = std::get_if<long long>(&v)) {
         for (const auto& e : p.Names)
             if (e.Value == *n) return std::string(e.Name);
-        if (p.Kind == TPropKind::Color)
-            if (auto ident = ColorToIdent(static_cast<TColor>(*n))) return std::string(*ident);
+        if (p.Kind == TPropKind::Color) return ColorToString(static_cast<TColor>(*n));
         return std::to_string(*n);
     }
     return "(another kind)";
