@@ -140,8 +140,8 @@ private:
                                    name + " has no part " + std::string(parts.back()));
             const auto* lines = std::get_if<TListValue>(&prop.Value);
             if (!lines)
-                FailAtValue(prop,
-                            name + " needs a list of strings in ( ), not " + KindWord(prop.Value));
+                FailAtValue(prop, name + " needs a list of strings in ( ), not " +
+                                      DescribeValue(prop.Value));
             TStringList* list = p->Strings ? p->Strings(c) : nullptr;
             if (!list) throw ELayoutError(prop.Line, prop.Column, name + " has no list to fill");
             // The list is filled in directly: its property setter does not run.
@@ -159,8 +159,8 @@ private:
         case TPropKind::Component: {
             const auto* id = std::get_if<TIdent>(&prop.Value);
             if (!id)
-                FailAtValue(prop,
-                            name + " needs a component name or nil, not " + KindWord(prop.Value));
+                FailAtValue(prop, name + " needs a component name or nil, not " +
+                                      DescribeValue(prop.Value));
             if (!p->SetRef) throw ELayoutError(prop.Line, prop.Column, name + " cannot be set");
             FReferences.push_back({&c, p, SameText(id->Name, "nil") ? std::string() : id->Name,
                                    prop.ValueLine, prop.ValueColumn});
@@ -168,7 +168,8 @@ private:
         }
         case TPropKind::Event: {
             const auto* id = std::get_if<TIdent>(&prop.Value);
-            if (!id) FailAtValue(prop, name + " needs a handler name, not " + KindWord(prop.Value));
+            if (!id)
+                FailAtValue(prop, name + " needs a handler name, not " + DescribeValue(prop.Value));
             if (!p->Bind) throw ELayoutError(prop.Line, prop.Column, name + " cannot be bound");
             std::optional<TMethod> method;
             Guard(prop.ValueLine, prop.ValueColumn, name,
@@ -202,11 +203,11 @@ private:
         const TPropValue& v = prop.Value;
         if (SameText(part, "Name")) {
             const auto* s = std::get_if<std::string>(&v);
-            if (!s) FailAtValue(prop, name + " needs a quoted string, not " + KindWord(v));
+            if (!s) FailAtValue(prop, name + " needs a quoted string, not " + DescribeValue(v));
             Guard(prop.ValueLine, prop.ValueColumn, name, [&] { font->SetName(*s); });
         } else if (SameText(part, "Height")) {
             const auto* n = std::get_if<long long>(&v);
-            if (!n) FailAtValue(prop, name + " needs a whole number, not " + KindWord(v));
+            if (!n) FailAtValue(prop, name + " needs a whole number, not " + DescribeValue(v));
             if (!FitsInt32(*n)) FailAtValue(prop, name + " is out of range");
             Guard(prop.ValueLine, prop.ValueColumn, name,
                   [&] { font->SetHeight(static_cast<int>(*n)); });

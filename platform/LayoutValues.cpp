@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
+#include <variant>
 
 namespace vcl::layout_detail {
 
@@ -16,23 +18,26 @@ bool FitsInt32(long long v) {
     return v >= INT_MIN && v <= INT_MAX;
 }
 
-const char* KindWord(const TPropValue& v) {
-    switch (v.index()) {
-    case 1:
-        return "a number";
-    case 2:
-        return "True or False";
-    case 3:
-        return "a string";
-    case 4:
-        return "a name";
-    case 5:
-        return "a set";
-    case 6:
-        return "a list";
-    default:
-        return "nothing";
-    }
+const char* DescribeValue(const TPropValue& v) {
+    return std::visit(
+        [](const auto& value) -> const char* {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, long long>)
+                return "a number";
+            else if constexpr (std::is_same_v<V, bool>)
+                return "True or False";
+            else if constexpr (std::is_same_v<V, std::string>)
+                return "a string";
+            else if constexpr (std::is_same_v<V, TIdent>)
+                return "a name";
+            else if constexpr (std::is_same_v<V, TSetValue>)
+                return "a set";
+            else if constexpr (std::is_same_v<V, TListValue>)
+                return "a list";
+            else
+                return "nothing";
+        },
+        v);
 }
 
 const std::vector<TEnumName>& FontStyleNames() {
@@ -51,7 +56,7 @@ TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop) {
     const auto* id = std::get_if<TIdent>(&v);
     switch (p.Kind) {
     case TPropKind::Integer:
-        if (!num) FailAtValue(prop, name + " needs a whole number, not " + KindWord(v));
+        if (!num) FailAtValue(prop, name + " needs a whole number, not " + DescribeValue(v));
         if (!FitsInt32(*num)) FailAtValue(prop, name + " is out of range");
         return *num;
     case TPropKind::Boolean:
@@ -64,7 +69,7 @@ TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop) {
         return ColorValue(name, prop);
     case TPropKind::String:
         if (const auto* s = std::get_if<std::string>(&v)) return *s;
-        FailAtValue(prop, name + " needs a quoted string, not " + KindWord(v));
+        FailAtValue(prop, name + " needs a quoted string, not " + DescribeValue(v));
         break;
     case TPropKind::Enum:
         if (id) {
@@ -77,7 +82,7 @@ TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop) {
                 if (n.Value == *num) return n.Value;
             FailAtValue(prop, name + " has no value " + std::to_string(*num));
         }
-        FailAtValue(prop, name + " needs one of its names, not " + KindWord(v));
+        FailAtValue(prop, name + " needs one of its names, not " + DescribeValue(v));
         break;
     case TPropKind::Set:
         return SetFlags(p.Names, name, prop);
@@ -97,13 +102,13 @@ long long ColorValue(const std::string& name, const TLayoutProp& prop) {
         if (auto c = IdentToColor(id->Name)) return *c;
         FailAtValue(prop, "unknown colour " + id->Name);
     }
-    FailAtValue(prop, name + " needs a colour, not " + KindWord(prop.Value));
+    FailAtValue(prop, name + " needs a colour, not " + DescribeValue(prop.Value));
 }
 
 long long SetFlags(const std::vector<TEnumName>& names, const std::string& name,
                    const TLayoutProp& prop) {
     const auto* set = std::get_if<TSetValue>(&prop.Value);
-    if (!set) FailAtValue(prop, name + " needs a set in [ ], not " + KindWord(prop.Value));
+    if (!set) FailAtValue(prop, name + " needs a set in [ ], not " + DescribeValue(prop.Value));
     long long flags = 0;
     for (const auto& item : set->Items) {
         const auto it = std::find_if(names.begin(), names.end(),

@@ -14,7 +14,8 @@ namespace vcl::layout_detail {
 [[noreturn]] void FailAtValue(const TLayoutProp& prop, const std::string& message);
 
 bool FitsInt32(long long v);
-const char* KindWord(const TPropValue& v);
+// The kind of a value as a message names it: "a number", "a string", "a set"...
+const char* DescribeValue(const TPropValue& v);
 // The identifiers of a font's Style set and their flags.
 const std::vector<TEnumName>& FontStyleNames();
 

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <functional>
 
 namespace vcl {
 
@@ -144,13 +143,9 @@ void TForm::WindowClosed() {
 }
 
 TButton* TForm::DefaultButton() const {
-    std::function<TButton*(const TComponent&)> find = [&](const TComponent& owner) -> TButton* {
-        for (int i = 0; i < owner.ComponentCount(); ++i) {
-            if (auto* b = dynamic_cast<TButton*>(owner.Components(i)); b && b->Default()) return b;
-        }
-        return nullptr;
-    };
-    return find(*this);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* b = dynamic_cast<TButton*>(Components(i)); b && b->Default()) return b;
+    return nullptr;
 }
 
 // A form is button-face coloured unless its layout says otherwise.
