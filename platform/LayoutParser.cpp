@@ -49,6 +49,33 @@ private:
         TLayoutObject obj;
         obj.Line = head.Line;
         obj.Column = head.Column;
+        ParseNameAndClass(obj);
+        for (;;) {
+            const Token& t = FLex.Peek();
+            if (t.Kind == Tok::End)
+                throw ELayoutError(t.Line, t.Column,
+                                   "expected 'end' of the object started at line " +
+                                       std::to_string(obj.Line) + ", found the end of the layout");
+            if (IsKeyword(t, "end")) {
+                FLex.Next();
+                return obj;
+            }
+            if (IsKeyword(t, "object")) {
+                obj.Children.push_back(ParseObject(depth + 1));
+                continue;
+            }
+            if (t.Kind != Tok::Ident)
+                throw ELayoutError(t.Line, t.Column,
+                                   "expected a property name, 'object' or 'end', found " +
+                                       DescribeToken(t));
+            if (!obj.Children.empty())
+                throw ELayoutError(t.Line, t.Column, "properties come before the nested objects");
+            obj.Props.push_back(ParseProp());
+        }
+    }
+
+    // `Name: TClass`, or `TClass` alone for an unnamed object.
+    void ParseNameAndClass(TLayoutObject& obj) {
         Token first = FLex.Next();
         if (first.Kind != Tok::Ident)
             throw ELayoutError(first.Line, first.Column,
@@ -71,29 +98,6 @@ private:
             obj.ClassName = std::move(first.Text);
             obj.ClassLine = first.Line;
             obj.ClassColumn = first.Column;
-        }
-
-        for (;;) {
-            const Token& t = FLex.Peek();
-            if (t.Kind == Tok::End)
-                throw ELayoutError(t.Line, t.Column,
-                                   "expected 'end' of the object started at line " +
-                                       std::to_string(obj.Line) + ", found the end of the layout");
-            if (IsKeyword(t, "end")) {
-                FLex.Next();
-                return obj;
-            }
-            if (IsKeyword(t, "object")) {
-                obj.Children.push_back(ParseObject(depth + 1));
-                continue;
-            }
-            if (t.Kind != Tok::Ident)
-                throw ELayoutError(t.Line, t.Column,
-                                   "expected a property name, 'object' or 'end', found " +
-                                       DescribeToken(t));
-            if (!obj.Children.empty())
-                throw ELayoutError(t.Line, t.Column, "properties come before the nested objects");
-            obj.Props.push_back(ParseProp());
         }
     }
 

@@ -138,17 +138,7 @@ private:
             if (parts.size() > 2 || (parts.size() == 2 && !SameText(parts[1], "Strings")))
                 throw ELayoutError(prop.Line, prop.Column,
                                    name + " has no part " + std::string(parts.back()));
-            const auto* lines = std::get_if<TListValue>(&prop.Value);
-            if (!lines)
-                FailAtValue(prop, name + " needs a list of strings in ( ), not " +
-                                      DescribeValue(prop.Value));
-            TStringList* list = p->Strings ? p->Strings(c) : nullptr;
-            if (!list) throw ELayoutError(prop.Line, prop.Column, name + " has no list to fill");
-            // The list is filled in directly: its property setter does not run.
-            Guard(prop.Line, prop.Column, name, [&] {
-                list->Clear();
-                for (const auto& line : lines->Items) list->Add(line);
-            });
+            FillStrings(c, *p, prop);
             return;
         }
         if (parts.size() != 1)
@@ -156,40 +146,64 @@ private:
                                name + " has no part " + std::string(parts[1]));
 
         switch (p->Kind) {
-        case TPropKind::Component: {
-            const auto* id = std::get_if<TIdent>(&prop.Value);
-            if (!id)
-                FailAtValue(prop, name + " needs a component name or nil, not " +
-                                      DescribeValue(prop.Value));
-            if (!p->SetRef) throw ELayoutError(prop.Line, prop.Column, name + " cannot be set");
-            FReferences.push_back({&c, p, SameText(id->Name, "nil") ? std::string() : id->Name,
-                                   prop.ValueLine, prop.ValueColumn});
+        case TPropKind::Component:
+            AddReference(c, *p, prop);
             return;
-        }
-        case TPropKind::Event: {
-            const auto* id = std::get_if<TIdent>(&prop.Value);
-            if (!id)
-                FailAtValue(prop, name + " needs a handler name, not " + DescribeValue(prop.Value));
-            if (!p->Bind) throw ELayoutError(prop.Line, prop.Column, name + " cannot be bound");
-            std::optional<TMethod> method;
-            Guard(prop.ValueLine, prop.ValueColumn, name,
-                  [&] { method = FRoot.MethodAddress(id->Name); });
-            if (!method) FailAtValue(prop, "unknown handler " + id->Name);
-            bool bound = false;
-            Guard(prop.ValueLine, prop.ValueColumn, name, [&] { bound = p->Bind(c, *method); });
-            if (!bound) FailAtValue(prop, "handler " + id->Name + " does not fit " + name);
-            auto& bindings = c.EventBindings;
-            std::erase_if(bindings, [&](const auto& b) { return SameText(b.first, p->Name); });
-            bindings.emplace_back(name, id->Name);
+        case TPropKind::Event:
+            BindEvent(c, *p, prop);
             return;
-        }
         default:
             break;
         }
-
         const TPropValue value = ScalarValue(*p, prop);
         if (!p->Set) throw ELayoutError(prop.Line, prop.Column, name + " is read-only");
         Guard(prop.ValueLine, prop.ValueColumn, name, [&] { p->Set(c, value); });
+    }
+
+    // The list is filled in directly: its property setter does not run.
+    void FillStrings(TComponent& c, const TPropInfo& p, const TLayoutProp& prop) {
+        const std::string name(p.Name);
+        const auto* lines = std::get_if<TListValue>(&prop.Value);
+        if (!lines)
+            FailAtValue(prop,
+                        name + " needs a list of strings in ( ), not " + DescribeValue(prop.Value));
+        TStringList* list = p.Strings ? p.Strings(c) : nullptr;
+        if (!list) throw ELayoutError(prop.Line, prop.Column, name + " has no list to fill");
+        Guard(prop.Line, prop.Column, name, [&] {
+            list->Clear();
+            for (const auto& line : lines->Items) list->Add(line);
+        });
+    }
+
+    // Set once every object exists (ResolveReferences).
+    void AddReference(TComponent& c, const TPropInfo& p, const TLayoutProp& prop) {
+        const std::string name(p.Name);
+        const auto* id = std::get_if<TIdent>(&prop.Value);
+        if (!id)
+            FailAtValue(prop,
+                        name + " needs a component name or nil, not " + DescribeValue(prop.Value));
+        if (!p.SetRef) throw ELayoutError(prop.Line, prop.Column, name + " cannot be set");
+        FReferences.push_back({&c, &p, SameText(id->Name, "nil") ? std::string() : id->Name,
+                               prop.ValueLine, prop.ValueColumn});
+    }
+
+    // Binds a handler the root publishes, and remembers its name for the writer.
+    void BindEvent(TComponent& c, const TPropInfo& p, const TLayoutProp& prop) {
+        const std::string name(p.Name);
+        const auto* id = std::get_if<TIdent>(&prop.Value);
+        if (!id)
+            FailAtValue(prop, name + " needs a handler name, not " + DescribeValue(prop.Value));
+        if (!p.Bind) throw ELayoutError(prop.Line, prop.Column, name + " cannot be bound");
+        std::optional<TMethod> method;
+        Guard(prop.ValueLine, prop.ValueColumn, name,
+              [&] { method = FRoot.MethodAddress(id->Name); });
+        if (!method) FailAtValue(prop, "unknown handler " + id->Name);
+        bool bound = false;
+        Guard(prop.ValueLine, prop.ValueColumn, name, [&] { bound = p.Bind(c, *method); });
+        if (!bound) FailAtValue(prop, "handler " + id->Name + " does not fit " + name);
+        auto& bindings = c.EventBindings;
+        std::erase_if(bindings, [&](const auto& b) { return SameText(b.first, p.Name); });
+        bindings.emplace_back(name, id->Name);
     }
 
     // A font's attributes are set on the owned font itself; its OnChange runs as for any change.

@@ -156,4 +156,23 @@ std::string SetText(const std::vector<TEnumName>& names, long long flags) {
     return out + "]";
 }
 
+std::optional<std::string> ScalarText(const TPropInfo& p, const TPropValue& v) {
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
+    if (const auto* s = std::get_if<std::string>(&v)) return QuoteString(*s);
+    const auto* n = std::get_if<long long>(&v);
+    if (!n) return std::nullopt;
+    switch (p.Kind) {
+    case TPropKind::Color:
+        return ColorToString(static_cast<TColor>(*n));
+    case TPropKind::Enum:
+        for (const auto& e : p.Names)
+            if (e.Value == *n) return std::string(e.Name);
+        return std::to_string(*n);
+    case TPropKind::Set:
+        return SetText(p.Names, *n);
+    default:
+        return std::to_string(*n);
+    }
+}
+
 } // namespace vcl::layout_detail

@@ -4,6 +4,7 @@
 
 #include "Layout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,8 @@ long long SetFlags(const std::vector<TEnumName>& names, const std::string& name,
 // Writing.
 std::string QuoteString(std::string_view s);
 std::string SetText(const std::vector<TEnumName>& names, long long flags);
+// The text of a scalar property's value (a number, name, set, True/False or quoted string);
+// nothing for a value of another kind.
+std::optional<std::string> ScalarText(const TPropInfo& p, const TPropValue& v);
 
 } // namespace vcl::layout_detail

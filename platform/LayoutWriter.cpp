@@ -65,80 +65,65 @@ private:
     void WriteProp(const TComponent& c, const TPropInfo& p, int depth) {
         if (SameText(p.Name, "Name")) return; // the name stands after 'object'
         if (p.Stored && !p.Stored(c)) return;
-        const std::string name(p.Name);
-        // Getters of owned objects take a mutable component; writing reads them only.
-        auto& mc = const_cast<TComponent&>(c);
         switch (p.Kind) {
-        case TPropKind::Strings: {
-            const TStringList* list = p.Strings ? p.Strings(mc) : nullptr;
-            if (!list || list->Count() == 0) return;
-            Line(depth, name + ".Strings = (");
-            for (int i = 0; i < list->Count(); ++i)
-                Line(depth + 1,
-                     QuoteString(list->Strings(i)) + (i + 1 == list->Count() ? ")" : ""));
+        case TPropKind::Strings:
+            WriteStrings(c, p, depth);
             return;
-        }
-        case TPropKind::Font: {
-            const TFont* font = p.Font ? p.Font(mc) : nullptr;
-            if (!font) return;
-            Line(depth, name + ".Name = " + QuoteString(font->Name()));
-            Line(depth, name + ".Height = " + std::to_string(font->Height()));
-            Line(depth, name + ".Color = " + ColorToString(font->Color()));
-            Line(depth, name + ".Style = " + SetText(FontStyleNames(), font->Style()));
+        case TPropKind::Font:
+            WriteFont(c, p, depth);
             return;
-        }
-        case TPropKind::Component: {
-            const TComponent* target = p.GetRef ? p.GetRef(c) : nullptr;
-            if (!target || target->Name().empty()) return;
-            if (target != &FRoot && target->Owner() != &FRoot) return;
-            Line(depth, name + " = " + target->Name());
+        case TPropKind::Component:
+            WriteReference(c, p, depth);
             return;
-        }
-        case TPropKind::Event: {
-            if (p.IsBound && !p.IsBound(c)) return;
-            for (auto it = c.EventBindings.rbegin(); it != c.EventBindings.rend(); ++it)
-                if (SameText(it->first, p.Name)) {
-                    Line(depth, name + " = " + it->second);
-                    return;
-                }
+        case TPropKind::Event:
+            WriteBinding(c, p, depth);
             return;
-        }
         default:
             break;
         }
         if (!p.Get) return;
         const TPropValue v = p.Get(c);
         if (p.Default && *p.Default == v) return;
-        std::string text;
-        if (const auto* n = std::get_if<long long>(&v)) {
-            switch (p.Kind) {
-            case TPropKind::Color:
-                text = ColorToString(static_cast<TColor>(*n));
-                break;
-            case TPropKind::Enum: {
-                text = std::to_string(*n);
-                for (const auto& e : p.Names)
-                    if (e.Value == *n) {
-                        text = std::string(e.Name);
-                        break;
-                    }
-                break;
+        if (const auto text = ScalarText(p, v)) Line(depth, std::string(p.Name) + " = " + *text);
+    }
+
+    // Getters of owned objects take a mutable component; writing reads them only.
+    static TComponent& Mutable(const TComponent& c) { return const_cast<TComponent&>(c); }
+
+    void WriteStrings(const TComponent& c, const TPropInfo& p, int depth) {
+        const TStringList* list = p.Strings ? p.Strings(Mutable(c)) : nullptr;
+        if (!list || list->Count() == 0) return;
+        Line(depth, std::string(p.Name) + ".Strings = (");
+        for (int i = 0; i < list->Count(); ++i)
+            Line(depth + 1, QuoteString(list->Strings(i)) + (i + 1 == list->Count() ? ")" : ""));
+    }
+
+    void WriteFont(const TComponent& c, const TPropInfo& p, int depth) {
+        const TFont* font = p.Font ? p.Font(Mutable(c)) : nullptr;
+        if (!font) return;
+        const std::string name(p.Name);
+        Line(depth, name + ".Name = " + QuoteString(font->Name()));
+        Line(depth, name + ".Height = " + std::to_string(font->Height()));
+        Line(depth, name + ".Color = " + ColorToString(font->Color()));
+        Line(depth, name + ".Style = " + SetText(FontStyleNames(), font->Style()));
+    }
+
+    // Only a named component that the layout itself holds can be named in it.
+    void WriteReference(const TComponent& c, const TPropInfo& p, int depth) {
+        const TComponent* target = p.GetRef ? p.GetRef(c) : nullptr;
+        if (!target || target->Name().empty()) return;
+        if (target != &FRoot && target->Owner() != &FRoot) return;
+        Line(depth, std::string(p.Name) + " = " + target->Name());
+    }
+
+    // The handler name the reader bound last to this event.
+    void WriteBinding(const TComponent& c, const TPropInfo& p, int depth) {
+        if (p.IsBound && !p.IsBound(c)) return;
+        for (auto it = c.EventBindings.rbegin(); it != c.EventBindings.rend(); ++it)
+            if (SameText(it->first, p.Name)) {
+                Line(depth, std::string(p.Name) + " = " + it->second);
+                return;
             }
-            case TPropKind::Set:
-                text = SetText(p.Names, *n);
-                break;
-            default:
-                text = std::to_string(*n);
-                break;
-            }
-        } else if (const auto* b = std::get_if<bool>(&v)) {
-            text = *b ? "True" : "False";
-        } else if (const auto* s = std::get_if<std::string>(&v)) {
-            text = QuoteString(*s);
-        } else {
-            return;
-        }
-        Line(depth, name + " = " + text);
     }
 
     const TComponent& FRoot;
