@@ -5,9 +5,9 @@
 // clock texts, line i of both being range i; dragging across the ruler selects a range that snaps
 // to the quarter-hour (or half-hour) grid.
 
-#include "Dayrule/Geometry.h"
-#include "platform/Control.h"
-#include "platform/StringList.h"
+#include "../platform/Control.h"
+#include "../platform/StringList.h"
+#include "Geometry.h"
 
 #include <cstdint>
 #include <functional>
