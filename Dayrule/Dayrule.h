@@ -337,4 +337,8 @@ private:
     TEdit FEdit;
 };
 
+// Registers TDayrule and the platform core's classes, so a stored layout can create a ruler by
+// name. Idempotent and cheap after the first call (see RegisterCoreClasses).
+void RegisterDayruleClasses();
+
 } // namespace vcl

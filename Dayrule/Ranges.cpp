@@ -74,8 +74,8 @@ void TDayrule::DeleteRange(int index) {
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
         const RulerGeometry g = Geometry();
-        FDragTop = dayrule_detail::Clamp16(g.DragTop());
-        FDragBottom = dayrule_detail::Clamp16(g.DragBottom());
+        FDragTop = Clamp16(g.DragTop());
+        FDragBottom = Clamp16(g.DragBottom());
         WipeBand();
         PaintRanges();
     }
