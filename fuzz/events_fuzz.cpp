@@ -3,10 +3,13 @@
 // state at any coordinates, and paints. After every event:
 // - TimeSlots is in 1..24 and StartHour in 0..23;
 // - the surface is max(Width, 0) x max(Height, 0) pixels;
-// - a release that commits a drag on a ruler with a grid leaves one new text at the end of each
-//   list (after the old lines with Ctrl, alone without), each a time text; otherwise the lists
-//   keep their lengths. So lists that were of equal length stay so: only the fuzzer itself makes
-//   them unequal.
+// - a release that commits a new range on a ruler with a grid leaves one new text at the end of
+//   each list (after the old lines with Ctrl, alone without), each a time text; otherwise the
+//   lists keep their lengths. So lists that were of equal length stay so: only the fuzzer itself
+//   makes them unequal;
+// - with editing switched on, a release that edits or removes a range adds none, leaves paired
+//   lists paired and lists that do not pair up alone; with merging, a new range appended to
+//   paired lists leaves them paired, one to one more than before;
 // - after a release, the surface is exactly what a full paint then gives, whenever the surface
 //   showed the last paint's picture before the drag (no request pending, no list edited since),
 //   the lists were of equal length or the release replaces them (no Ctrl), the bands are apart
@@ -114,9 +117,28 @@ void CheckInvariants(const TDayrule& r) {
         Die("the surface is not the control's size", r);
 }
 
-void CheckTheCommit(const TDayrule& r, bool ctrl, int starts, int ends) {
+// What a release did to the lists: a new range, an edit or a removal, or a join.
+void CheckTheLists(const TDayrule& r, bool commits, bool edits, bool ctrl, int starts, int ends) {
     const TTimeList& s = *r.SelectedStart();
     const TTimeList& e = *r.SelectedEnd();
+    if (!commits) {
+        if (s.Count() != starts || e.Count() != ends) Die("a release without a drag stored", r);
+        return;
+    }
+    // An edit or a removal changes only lists that pair up, and adds nothing.
+    if (edits) {
+        if (s.Count() != e.Count() && starts == ends) Die("an edit broke the lists' pairs", r);
+        if (s.Count() > starts || e.Count() > ends) Die("an edit added a range", r);
+        if (starts != ends && (s.Count() != starts || e.Count() != ends))
+            Die("an edit changed lists that do not pair up", r);
+        return;
+    }
+    // A new range that joins others leaves fewer, still paired.
+    if (r.MergeRanges() && starts == ends && ctrl) {
+        if (s.Count() != e.Count() || s.Count() < 1 || s.Count() > starts + 1)
+            Die("a join broke the lists' pairs", r);
+        return;
+    }
     if (s.Count() != (ctrl ? starts + 1 : 1) || e.Count() != (ctrl ? ends + 1 : 1))
         Die("a commit did not add exactly one range", r);
     TDateTime t = 0;
@@ -179,6 +201,7 @@ void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, const Press& pres
     const TShiftState shift = in.ConsumeIntegral<TShiftState>();
     const int x = AnyCoordinate(in), y = AnyCoordinate(in);
     const bool commits = r.Dragging() && r.Geometry().HasGrid();
+    const bool edits = r.Gesture().Action != TPressAction::NewRange;
     const bool ctrl = (shift & ssCtrl) != 0;
     const int starts = r.SelectedStart()->Count(), ends = r.SelectedEnd()->Count();
     const bool comparable = shown && !r.PaintRequested() && (starts == ends || !ctrl) &&
@@ -187,11 +210,7 @@ void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, const Press& pres
     r.MouseUp(button, shift, x, y);
     Trace("up", r, static_cast<int>(button), shift, x, y);
     if (r.Dragging()) Die("a release left the drag going", r);
-    if (commits) {
-        CheckTheCommit(r, ctrl, starts, ends);
-    } else if (r.SelectedStart()->Count() != starts || r.SelectedEnd()->Count() != ends) {
-        Die("a release without a drag stored", r);
-    }
+    CheckTheLists(r, commits, edits, ctrl, starts, ends);
     if (comparable) CheckThePictureAgainstAPaint(r);
     shown = comparable || (shown && !commits);
 }
@@ -215,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool shown = false; // the surface shows the last paint's picture
     Press press;
     for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
-        const int event = in.ConsumeIntegralInRange<int>(0, 19);
+        const int event = in.ConsumeIntegralInRange<int>(0, 20);
         switch (event) {
         case 0: {
             const int w = BoundedSide(in, std::max(r.Height(), 1));
@@ -339,6 +358,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 18:
             Release(r, in, shown, press);
             break;
+        case 19:
+            r.SetEditRanges(in.ConsumeBool());
+            r.SetMergeRanges(in.ConsumeBool());
+            break;
         default:
             if (in.ConsumeBool()) r.Invalidate();
             if (PaintPending()) {
@@ -347,7 +370,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         }
-        if (event < 15 || event == 19) Trace(event == 19 ? "paint" : "event", r, event);
+        if (event < 15 || event >= 19) Trace(event == 20 ? "paint" : "event", r, event);
         CheckInvariants(r);
     }
     // One last paint of whatever the stream left.

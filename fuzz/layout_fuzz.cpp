@@ -1,13 +1,11 @@
 // Fuzzes the stored-layout reader and writer. An input is one of two kinds:
-// - a NUL byte and then the values of a ruler (numbers, flags, colours, texts and list lines of any
-// bytes),
-//   which this target writes into a layout with an encoder of its own (quoted runs, doubled
-//   quotes, #nn and #$hh character codes, pieces joined with +). The layout must load, and the
-//   ruler must hold the known answers: the same texts and lines to the byte, the colour, the
-//   clamped TimeSlots, the StartHour the setters' rules give, the Date the date rule gives.
+// - a NUL byte and then the values of a ruler (numbers, flags, colours, texts and list lines of
+//   any bytes), which this target writes into a layout with an encoder of its own (quoted runs,
+//   doubled quotes, #nn and #$hh character codes, pieces joined with +). The layout must load,
+//   and the ruler must hold the known answers: the same texts and lines to the byte, the colour,
+//   the clamped TimeSlots, the StartHour the setters' rules give, the Date the date rule gives.
 // - anything else: a layout text as it stands. It either is rejected with a layout error that
-// leaves
-//   nothing behind, or loads.
+//   leaves nothing behind, or loads.
 // Whatever loaded is written; what was written must load again and write the same text.
 
 #include "Dayrule/Dayrule.h"
@@ -253,8 +251,7 @@ int FuzzText(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterClass(TPaintBox::StaticClassInfo());
-    RegisterClass(TDayrule::StaticClassInfo());
+    RegisterDayruleClasses();
     return 0;
 }
 

@@ -338,6 +338,7 @@ TEST_F(ModelTest, PublishedPropertiesInTheirOrder) {
                               "OnMouseMove",
                               "OnMouseUp"};
     const auto& props = TDayrule::StaticClassInfo().Props;
+    RegisterDayruleClasses();
     ASSERT_GE(props.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(props[i].Name, expected[i]) << i;

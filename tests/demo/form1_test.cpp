@@ -33,6 +33,7 @@ class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override {
         vcl::testing::EnsureApplication();
+        RegisterUnit1();
         form = std::make_unique<TForm1>(nullptr);
         form->Show();
         vcl::testing::Pump();

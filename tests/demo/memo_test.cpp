@@ -4,6 +4,7 @@
 #include "platform/Layout.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Memo.h"
+#include "platform/qt/StandardClasses.h"
 #include "support/QtTesting.h"
 
 #include <QPlainTextEdit>
@@ -144,6 +145,7 @@ TEST_F(MemoTest, AddAppendsALine) {
 
 TEST_F(MemoTest, StoredLinesAreTheTextsLinesForLayouts) {
     // A layout fills the owned list; the memo shows it once the layout is read.
+    RegisterStandardClasses();
     TForm host(nullptr);
     ReadLayout(host, "object Host: TForm\n"
                      "  object M: TMemo\n"

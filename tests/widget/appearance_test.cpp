@@ -94,6 +94,8 @@ TEST(WidgetSize, LargerLabelsMakeItTaller) {
     EXPECT_EQ(w.minimumSizeHint().height(), 107);
 }
 
+using vcl::testing::PrintTo;
+
 struct FitCase {
     std::string Name;
     int Slots;
@@ -102,10 +104,6 @@ struct FitCase {
     int LabelPixels;
     int DatePixels;
 };
-
-void PrintTo(const FitCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class WidgetFit : public ::testing::TestWithParam<FitCase> {};
 

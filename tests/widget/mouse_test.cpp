@@ -89,6 +89,8 @@ TEST_F(WidgetMouse, AStoredRangeIsShownWhereADragWouldPutIt) {
 // A cell width, the ruler's width and left edge there (the width rule, spare columns split
 // evenly), and a quarter boundary's window column, worked out by hand: the ruler is
 // 4 + 48 x quarter width wide and quarter q starts at ruler column 2 + q x quarter width.
+using vcl::testing::PrintTo;
+
 struct CellCase {
     std::string Name;
     int Cell;
@@ -97,10 +99,6 @@ struct CellCase {
     int Quarter6;  // window column where quarter 6 (01:30) starts
     int Quarter14; // window column where quarter 14 (03:30) starts
 };
-
-void PrintTo(const CellCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class WidgetInACell : public ::testing::TestWithParam<CellCase> {};
 

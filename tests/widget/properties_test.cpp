@@ -20,6 +20,8 @@ QMetaProperty PropertyOf(const QObject& o, const char* name) {
     return o.metaObject()->property(index);
 }
 
+using vcl::testing::PrintTo;
+
 struct WriteCase {
     std::string Name;
     const char* Property;
@@ -28,10 +30,6 @@ struct WriteCase {
     QVariant Expected;
     int Notifies; // how often the property's notify signal fires for the second write
 };
-
-void PrintTo(const WriteCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 QFont PixelFont(const char* family, int pixels, bool bold = false) {
     QFont f(family);
@@ -81,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ampmFormat", "ampmFormat", {}, true, true, 1},
         WriteCase{"halfHourIncrements", "halfHourIncrements", {}, true, true, 1},
         WriteCase{"centerTime", "centerTime", {}, true, true, 1},
+        WriteCase{"editRanges", "editRanges", {}, true, true, 1},
+        WriteCase{"mergeRanges", "mergeRanges", {}, true, true, 1},
         WriteCase{"date", "date", {}, QString("6/27/96"), QString("6/27/96"), 1},
         WriteCase{"date not a date", "date", {}, QString("soon"), QString("0/0/0"), 1},
         WriteCase{"color", "color", {}, kOdd, kOdd, 1},

@@ -11,6 +11,8 @@ namespace {
 
 using Error = DayruleResult::Error;
 
+using vcl::testing::PrintTo;
+
 struct AddCase {
     std::string Name;
     QTime Start, End;
@@ -19,10 +21,6 @@ struct AddCase {
     const char* StartText = "";
     const char* EndText = "";
 };
-
-void PrintTo(const AddCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class AddRange : public ::testing::TestWithParam<AddCase> {};
 
