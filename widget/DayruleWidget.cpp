@@ -1,4 +1,6 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
+#include "Keys.h"
+#include "Pointer.h"
 #include "RangeTexts.h"
 #include "RulerFit.h"
 #include "WidgetPrivate.h"
@@ -7,23 +9,33 @@
 #include "platform/qt/Startup.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <limits>
 
 // ---- the private side ----------------------------------------------------------------------
 
 DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
-    : q(widget), FRuler(std::make_unique<vcl::TDayrule>(nullptr)) {
+    : q(widget), FRuler(std::make_shared<vcl::TDayrule>(nullptr)) {
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
+    FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
+    // What the accessible description and the list's items read changes with these.
+    const auto sync = [this] { SyncAccessible(); };
+    QObject::connect(&q, &DayruleWidget::timeSlotsChanged, &q, sync);
+    QObject::connect(&q, &DayruleWidget::startHourChanged, &q, sync);
+    QObject::connect(&q, &DayruleWidget::ampmFormatChanged, &q, sync);
+    QObject::connect(&q, &DayruleWidget::halfHourIncrementsChanged, &q, sync);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
 }
 
 DayruleWidgetPrivate::~DayruleWidgetPrivate() {
+    FPointer.reset();
     delete FHost;
 }
 
@@ -50,8 +62,11 @@ void DayruleWidgetPrivate::Selected(const std::string& start, const std::string&
 DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
     // Before the ruler is made: it takes today's date in the user's format.
     vcl::StartPlatform();
+    dayrule_widget::InstallAccessibleFactory();
     d = std::make_unique<DayruleWidgetPrivate>(*this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Tab and a click give it the focus; the ruler shows it with a focus rectangle and a caret.
+    setFocusPolicy(Qt::StrongFocus);
     // The labels' font is the widget's own, set here so that it does not follow the parent's.
     QWidget::setFont(vcl::ToQFont(*d->Ruler().Font()));
     d->LayoutRuler();
@@ -135,8 +150,30 @@ QSize DayruleWidget::minimumSizeHint() const {
 }
 
 bool DayruleWidget::event(QEvent* event) {
-    // Sent to every widget, also one with a palette of its own.
-    if (d && event->type() == QEvent::ApplicationPaletteChange) d->FollowPalette();
+    if (!d) return QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+        // Sent to every widget, also one with a palette of its own.
+        d->FollowPalette();
+        break;
+    case QEvent::ShortcutOverride: {
+        // The ruler's keys work while it has the focus, also where the window has a shortcut
+        // on them (Delete, say).
+        auto* key = static_cast<QKeyEvent*>(event);
+        const vcl::TDayrule& ruler = d->Ruler();
+        if (ruler.Geometry().HasGrid() &&
+            dayrule_widget::RulerClaimsKey(*key, ruler.Dragging() || ruler.KeySelecting())) {
+            key->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ToolTip:
+        if (d->Pointer().ShowTip(*static_cast<QHelpEvent*>(event))) return true;
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
