@@ -24,12 +24,6 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
-    // What the accessible description and the list's items read changes with these.
-    const auto sync = [this] { SyncAccessible(); };
-    QObject::connect(&q, &DayruleWidget::timeSlotsChanged, &q, sync);
-    QObject::connect(&q, &DayruleWidget::startHourChanged, &q, sync);
-    QObject::connect(&q, &DayruleWidget::ampmFormatChanged, &q, sync);
-    QObject::connect(&q, &DayruleWidget::halfHourIncrementsChanged, &q, sync);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
 }
@@ -99,13 +93,16 @@ void DayruleWidget::setTimeSlots(int count) {
     if (timeSlots() == before) return;
     d->LayoutRuler();
     updateGeometry();
+    d->SyncAccessible();
     emit timeSlotsChanged(timeSlots());
 }
 
 void DayruleWidget::setStartHour(int hour) {
     const int before = startHour();
     d->Ruler().SetStartHour(hour);
-    if (startHour() != before) emit startHourChanged(startHour());
+    if (startHour() == before) return;
+    d->SyncAccessible();
+    emit startHourChanged(startHour());
 }
 
 void DayruleWidget::setAmpmFormat(bool on) {
@@ -114,6 +111,7 @@ void DayruleWidget::setAmpmFormat(bool on) {
     d->Ruler().SetAMPMFormat(on);
     if (ampmFormat() == before) return;
     updateGeometry();
+    d->SyncAccessible();
     emit ampmFormatChanged(on);
     if (startHour() != hour) emit startHourChanged(startHour());
 }
@@ -121,6 +119,7 @@ void DayruleWidget::setAmpmFormat(bool on) {
 void DayruleWidget::setHalfHourIncrements(bool on) {
     if (on == halfHourIncrements()) return;
     d->Ruler().SetHalfHourIncrements(on);
+    d->SyncAccessible();
     emit halfHourIncrementsChanged(on);
 }
 
