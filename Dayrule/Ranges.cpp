@@ -17,9 +17,12 @@ int TDayrule::RangeCount() const {
 
 TQuarterSpan TDayrule::RangeQuarters(int index) const {
     if (index < 0 || index >= RangeCount()) return {};
+    return SpanOfTexts((*FSelectedStart)[index], (*FSelectedEnd)[index]);
+}
+
+TQuarterSpan TDayrule::SpanOfTexts(std::string_view start, std::string_view end) const {
     bool late = false;
-    TQuarterSpan span{QuarterOfText((*FSelectedStart)[index], late),
-                      QuarterOfText((*FSelectedEnd)[index], late)};
+    TQuarterSpan span{QuarterOfText(start, late), QuarterOfText(end, late)};
     if (span.Start > span.End) span.End = Geometry().QuarterCount();
     return span;
 }
@@ -71,8 +74,8 @@ void TDayrule::DeleteRange(int index) {
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
         const RulerGeometry g = Geometry();
-        FDragTop = dayrule_detail::Clamp16(g.DragTop());
-        FDragBottom = dayrule_detail::Clamp16(g.DragBottom());
+        FDragTop = Clamp16(g.DragTop());
+        FDragBottom = Clamp16(g.DragBottom());
         WipeBand();
         PaintRanges();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The pointer's shape over the ruler: the ruler's Cursor property when it is set, else the shape
-// that says what a press there would do.
+// that says what a press there would do, or what the press in progress does.
 
 #include "Dayrule/Dayrule.h"
 
@@ -9,22 +9,15 @@
 
 namespace dayrule_widget {
 
-// What a press at a point of the ruler (its client coordinates) would do.
-enum class PressAction {
-    // Nothing the pointer needs to announce: the date band, the tick band, the frame.
-    None,
-    // Start a drag that selects a range: the selection band.
-    Select,
-};
+// The shape of a press's action, while it is in progress (pressed) or before: an I-beam for a
+// drag that selects a new range, a horizontal resize arrow at a block's edge, an open hand over
+// a block to move and a closed one while moving it; nothing for the others.
+std::optional<Qt::CursorShape> ActionShape(vcl::TPressAction action, bool pressed);
 
-PressAction PressActionAt(const vcl::TDayrule& ruler, int x, int y);
-
-// The shape of a press's action; nothing for one that needs no shape of its own.
-std::optional<Qt::CursorShape> ActionShape(PressAction action);
-
-// The shape over (x, y): the ruler's Cursor when set; during a drag, the selecting shape
-// wherever the pointer is; else the shape of what a press there would do. Nothing: the widget's
-// own cursor shows.
+// The shape over (x, y) of the ruler: the ruler's Cursor when set; during a press, the shape of
+// what it does wherever the pointer is; else the shape of what a press there would do, where a
+// new range shows as an I-beam over the selection band only. Nothing: the widget's own cursor
+// shows.
 std::optional<Qt::CursorShape> PointerShapeAt(const vcl::TDayrule& ruler, int x, int y);
 
 } // namespace dayrule_widget

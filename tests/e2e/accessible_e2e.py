@@ -14,7 +14,6 @@ Needs Xvfb, xdotool and xwd, libX11 for the close request, and Python's GObject 
 the AT-SPI library (python3-gi, gir1.2-atspi-2.0).
 """
 
-import argparse
 import os
 import sys
 import time
@@ -24,10 +23,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from example_e2e import ExampleSession, _has_ruler, clock  # noqa: E402
-from harness import Failure, Session, expect, run_in_xvfb  # noqa: E402
+from example_e2e import ExampleSession, Ruler, clock, close_and_report  # noqa: E402
+from harness import Failure, Session, expect, main_in_xvfb  # noqa: E402
 
-SLOTS = 12
 APP_NAME = "dayrule-example"
 # A screen reader waits this long for an answer from the program before giving up.
 CALL_TIMEOUT_MS = 5000
@@ -44,8 +42,8 @@ class AccessibleSession(ExampleSession):
                          env={"DBUS_SESSION_BUS_ADDRESS": bus,
                               # Qt serves the bus without asking whether a screen reader runs.
                               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
-                         log_name="example-output.txt")
-        self.log_path = os.path.join(output, "example-output.txt")
+                         log_name="example-accessible-output.txt")
+        self.log_path = os.path.join(output, "example-accessible-output.txt")
 
 
 def poll(what, read, timeout=20.0):
@@ -106,21 +104,13 @@ def run(display, program, output):
     Atspi.set_timeout(CALL_TIMEOUT_MS, 4 * CALL_TIMEOUT_MS)
     s = AccessibleSession(display, program, output)
     try:
-        s.find_window("Dayrule example")
-        s.wait_printed("ranges:")
-        left, top, width, band = s.find_ruler(s.wait_for("the ruler", lambda sc: _has_ruler(s, sc)))
-        expect((width - 4) % (4 * SLOTS) == 0, f"the ruler's width {width} breaks the width rule")
-        quarter = (width - 4) // (4 * SLOTS)
-        y = (band[0] + band[1]) // 2
-
-        def column(q):
-            return left + 2 + q * quarter + quarter // 2
-
+        r = Ruler(s)
+        band = s.find_ruler(s.shot())[3]
         # The window takes the keyboard, so the press gives the ruler the focus. Two ranges of
         # a ruler from 8:00: 09:00 to 10:30, and with Ctrl 11:00 to 11:30.
         s.xdo("windowfocus", "--sync", s.window)
-        s.drag([(column(4) + (column(9) - column(4)) * i // 4, y) for i in range(5)])
-        s.drag([(column(12), y), (column(13), y)], ctrl=True)
+        s.drag(r.path(r.column(4), r.column(9)))
+        s.drag([(r.column(12), r.y), (r.column(13), r.y)], ctrl=True)
         s.wait_printed(f"ranges: {clock(4)} - {clock(10)}, {clock(12)} - {clock(14)}")
 
         app = poll(f"the application '{APP_NAME}' on the accessibility bus", application)
@@ -142,7 +132,7 @@ def run(display, program, output):
         # the columns of their quarters (4 to 10 and 12 to 14).
         for child, (first, end) in zip(children, [(4, 10), (12, 14)]):
             box = child.get_extents(Atspi.CoordType.SCREEN)
-            want = (left + 2 + first * quarter, band[0] + 1, (end - first) * quarter,
+            want = (r.edge(first), band[0] + 1, r.edge(end) - r.edge(first),
                     band[1] - band[0] - 2)
             got = (box.x, box.y, box.width, box.height)
             expect(got == want, f"{child.get_name()!r} lies at {got} on the screen, not {want}")
@@ -150,22 +140,11 @@ def run(display, program, output):
         focused = [c.get_state_set().contains(Atspi.StateType.FOCUSED) for c in children]
         expect(focused == [False, True], f"focused items: {focused}")
 
-        heard = (f"'{ruler.get_name()}' ({ruler.get_role_name()}) reads {value!r}, "
-                 f"items {[c.get_name() for c in children]}")
-        code = s.close_window()
-        expect(code == 0, f"the program ended with code {code}")
-        print(f"accessible: {heard}; closed with code 0")
+        close_and_report(s, f"'{ruler.get_name()}' ({ruler.get_role_name()}) reads {value!r}, "
+                            f"items {[c.get_name() for c in children]}")
     finally:
         s.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
-    return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main_in_xvfb(__doc__, run))
