@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps x11-utils python3
+  xvfb xdotool xclip x11-apps x11-utils python3
   clang clang-tidy clang-format libclang-rt-14-dev
 )
 

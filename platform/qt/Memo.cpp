@@ -1,14 +1,18 @@
 #include "Memo.h"
 
+#include "MemoEditor.h"
 #include "QtFont.h"
 #include "platform/Errors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vcl {
@@ -28,15 +32,39 @@ QString WithoutCarriageReturns(std::string_view text) {
     return s;
 }
 
+// The width a row of text may take: the layout's text width less the margins.
+qreal RowWidth(const QPlainTextEdit& editor) {
+    const QTextDocument* doc = editor.document();
+    const qreal given = doc->documentLayout()->frameBoundingRect(nullptr).width();
+    if (editor.lineWrapMode() == QPlainTextEdit::NoWrap || given <= 0)
+        return std::numeric_limits<qreal>::infinity();
+    return given - 2 * doc->documentMargin();
+}
+
+// Whether a line fits on one row for certain, so that it need not be laid out: it holds printable
+// ASCII only, all in the font itself, and the row has room for one more than its characters at
+// the width of the font's widest glyph.
+bool FitsOneRow(const QString& text, qreal widest, qreal width) {
+    if (static_cast<qreal>(text.size() + 1) * widest > width) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
 // The displayed rows of the document: each block gives one row per line of its layout.
 std::vector<QString> DisplayedRows(QPlainTextEdit& editor) {
     QTextDocument* doc = editor.document();
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal width = RowWidth(editor);
+    const qreal widest = QFontMetricsF(doc->defaultFont(), editor.viewport()).maxWidth();
     std::vector<QString> rows;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (FitsOneRow(text, widest, width)) {
+            rows.push_back(text);
+            continue;
+        }
         // Asking for the block's rectangle lays it out at the current width.
         layout->blockBoundingRect(block);
-        const QString text = block.text();
         const QTextLayout* tl = block.layout();
         const int lines = tl ? tl->lineCount() : 0;
         if (lines == 0) {
@@ -112,7 +140,7 @@ void TMemoLines::SetText(std::string_view text) {
 
 // ---- TMemo -----------------------------------------------------------------------------------
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new TMemoEditor) {
     QPlainTextEdit* e = Editor();
     // Tab moves the focus on; Enter breaks the line.
     e->setTabChangesFocus(true);
