@@ -255,8 +255,15 @@ class Session:
     def close_window_expecting_success(self):
         """Closes the window as a window manager does and expects the program to end with 0."""
         code = self.close_window()
-        expect(code == 0, f"the program ended with code {code} after its window was closed")
+        expect(code == 0, f"the program ended with code {code} after its window was closed; "
+                          f"the end of its output:\n{self.output_tail()}")
         print("closed: exit code 0")
+
+    def output_tail(self, lines=12):
+        """The last lines the program wrote (a sanitizer's report, say)."""
+        self.log.flush()
+        with open(self.log.name, "rb") as f:
+            return b"".join(f.readlines()[-lines:]).decode(errors="replace")
 
 
 def start_xvfb(log):

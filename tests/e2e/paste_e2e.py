@@ -204,11 +204,14 @@ def run(s, sanitized):
 def main():
     parser = arguments(__doc__.splitlines()[0])
     parser.add_argument("--sanitized", action="store_true",
-                        help="the program is built with AddressSanitizer: skip the memory bound")
+                        help="the program is built with AddressSanitizer: allow it more time, "
+                        "and skip the memory bound")
     args = parser.parse_args()
 
     def body(display):
-        session = PasteSession(display, args.program, args.output)
+        # The sanitizer slows the program's own code down a few times.
+        limit = 3 * LIMIT if args.sanitized else LIMIT
+        session = PasteSession(display, args.program, args.output, limit)
         try:
             run(session, args.sanitized)
         finally:
