@@ -96,7 +96,7 @@ void TDayrule::WMPaint(TMessage&) {
 
     PaintRanges();
 
-    if (FBandShown) DrawBand();
+    MarksAfterPaint();
 }
 
 // The label of the slot at x whose hour counter is `hour`. The counter does not wrap at

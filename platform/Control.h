@@ -95,6 +95,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TKeyEvent OnKeyDown;
 
     // Paint soon, never now.
     void Invalidate();
@@ -111,6 +112,14 @@ public:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
 
+    // Keyboard: the host delivers key presses while the control has the focus. The base raises
+    // OnKeyDown; a key the control (or the handler) takes comes back as 0, any other comes back
+    // unchanged for the host to act on (Tab, a dialog's Escape).
+    virtual void KeyDown(Word& key, TShiftState shift);
+    // Whether the control has the keyboard focus: the host sets it, the control shows it.
+    bool Focused() const { return FFocused; }
+    void SetFocused(bool v);
+
     const TClassInfo& ClassInfo() const override;
     static const TClassInfo& StaticClassInfo();
 
@@ -122,6 +131,8 @@ protected:
     virtual void ControlRemoved(TControl* /*child*/) {}
     virtual void ControlChanged(TControl* /*child*/) {}
     virtual void FontChanged();
+    // Called after Focused changed.
+    virtual void FocusChanged() {}
     void ParentFontChanged();
     void ParentColorChanged();
 
@@ -149,6 +160,7 @@ private:
     bool FFollowingParent = false;
     TColor FColor = clWindow;
     bool FParentColor = true;
+    bool FFocused = false;
     bool FPaintRequested = false;
     std::uint64_t FRepaintRequests = 0;
 };
@@ -189,36 +201,10 @@ protected:
     void Paint() override;
 };
 
-// Published property builders for the properties every control shares, so descendants can
-// list them again in their own order.
-namespace props::control {
-TPropInfo Align();
-TPropInfo Color();
-TPropInfo Cursor();
-TPropInfo DragCursor();
-TPropInfo DragMode();
-TPropInfo Enabled();
-TPropInfo Font();
-TPropInfo Height();
-TPropInfo Hint();
-TPropInfo Left();
-TPropInfo Name();
-TPropInfo ParentColor();
-TPropInfo ParentFont();
-TPropInfo ParentShowHint();
-TPropInfo PopupMenu();
-TPropInfo ShowHint();
-TPropInfo Tag();
-TPropInfo Top();
-TPropInfo Visible();
-TPropInfo Width();
-TPropInfo OnClick();
-TPropInfo OnDblClick();
-TPropInfo OnDragDrop();
-TPropInfo OnDragOver();
-TPropInfo OnMouseDown();
-TPropInfo OnMouseMove();
-TPropInfo OnMouseUp();
-} // namespace props::control
+// Registers the classes of the platform core that a stored layout can create by name
+// (TPaintBox). A program that reads layouts calls the registration step of the topmost library
+// it uses once at start-up; each step registers its own classes and those of the libraries below
+// it. Idempotent and cheap after the first call; safe to call from any thread.
+void RegisterCoreClasses();
 
 } // namespace vcl

@@ -1,10 +1,10 @@
 #include "Glyphs.h"
 
+#include "SameText.h"
 #include "Surface.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
@@ -66,13 +66,8 @@ const char* ClassicFallback(std::string_view name) {
         {"ms serif", "Times New Roman"}, {"courier", "Courier New"}, {"fixedsys", "Courier New"},
         {"terminal", "Courier New"},
     };
-    for (const auto& a : kAliases) {
-        if (a.Name.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < name.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(name[k])) == a.Name[k];
-        if (same) return a.Family;
-    }
+    for (const auto& a : kAliases)
+        if (SameText(a.Name, name)) return a.Family;
     return nullptr;
 }
 

@@ -1,10 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
-#include "GraphicHost.h"
-#include "Palette.h"
-#include "platform/Beep.h"
-#include "platform/FormatSettings.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -37,10 +34,7 @@ void TApplication::Initialize() {
     // locale here, and the time and date texts follow FormatSettings alone.
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_TIME, "C");
-    LoadFormatSettingsFromLocale();
-    LoadSystemColors(QApplication::palette());
-    FPreviousBeep = SetBeepSink([](unsigned) { QApplication::beep(); });
-    InstallPaintPump();
+    StartPlatform();
 }
 
 void TApplication::AddForm(TForm* form, std::function<void()> forget) {
@@ -80,13 +74,11 @@ void TApplication::Terminate() {
 
 void TApplication::Shutdown() {
     if (!FQtApp) return;
-    RemovePaintPump();
+    StopPlatform();
     FMainForm = nullptr;
     DestroyComponents();
     for (auto& forget : FForget) forget();
     FForget.clear();
-    SetBeepSink(std::move(FPreviousBeep));
-    FPreviousBeep = nullptr;
     FQtApp.reset();
 }
 

@@ -103,6 +103,10 @@ void TGraphicHost::PresentAll() {
     for (TGraphicHost* h : hosts) h->Present();
 }
 
+void TGraphicHost::InvalidateAll() {
+    for (TGraphicHost* h : Hosts()) h->FControl->Invalidate();
+}
+
 void TGraphicHost::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = rect();

@@ -38,6 +38,8 @@ public:
 
     // Presents every host whose surface changed.
     static void PresentAll();
+    // Asks every hosted control for a paint (the system colours changed).
+    static void InvalidateAll();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
