@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -42,25 +43,38 @@ qreal RowWidth(const QPlainTextEdit& editor) {
     return given - 2 * doc->documentMargin();
 }
 
-// Whether a line fits on one row for certain, so that it need not be laid out: it holds printable
-// ASCII only, all in the font itself, and the row has room for one more than its characters at
-// the width of the font's widest glyph.
-bool FitsOneRow(const QString& text, qreal widest, qreal width) {
-    if (static_cast<qreal>(text.size() + 1) * widest > width) return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
-}
+// Tells the lines that fit on one row for certain, so that they need not be laid out: they hold
+// printable ASCII only, each character with a glyph of the font itself, and the row has room
+// for one more than their characters at the width of the font's widest glyph.
+class OneRow {
+public:
+    OneRow(const QFont& font, QPaintDevice* device, qreal width) : FWidth(width) {
+        const QFontMetricsF metrics(font, device);
+        FWidest = metrics.maxWidth();
+        for (char16_t c = 0x20; c < 0x7F; ++c) FInFont[c] = metrics.inFont(QChar(c));
+    }
+
+    bool Fits(const QString& text) const {
+        if (static_cast<qreal>(text.size() + 1) * FWidest > FWidth) return false;
+        return std::all_of(text.begin(), text.end(),
+                           [this](QChar c) { return c.unicode() < 0x80 && FInFont[c.unicode()]; });
+    }
+
+private:
+    std::array<bool, 0x80> FInFont{};
+    qreal FWidest = 0;
+    qreal FWidth;
+};
 
 // The displayed rows of the document: each block gives one row per line of its layout.
 std::vector<QString> DisplayedRows(QPlainTextEdit& editor) {
     QTextDocument* doc = editor.document();
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
-    const qreal width = RowWidth(editor);
-    const qreal widest = QFontMetricsF(doc->defaultFont(), editor.viewport()).maxWidth();
+    const OneRow oneRow(doc->defaultFont(), editor.viewport(), RowWidth(editor));
     std::vector<QString> rows;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        if (FitsOneRow(text, widest, width)) {
+        if (oneRow.Fits(text)) {
             rows.push_back(text);
             continue;
         }

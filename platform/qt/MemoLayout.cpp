@@ -69,8 +69,8 @@ void TMemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
         return;
     }
     // Qt lays a change within one block out at once, its own way. Told that the change reaches
-    // into the next block, it only drops the layouts of the blocks in between and takes its
-    // account of the blocks and their lines.
+    // into the next block (or past the end, where there is no block), it only drops the layouts
+    // of the blocks in between and takes its account of the blocks and their lines.
     const QTextBlock after = last.next();
     const int end = after.isValid() ? after.position() + 1 : doc->characterCount() + 1;
     QPlainTextDocumentLayout::documentChanged(from, 0, end - from);
