@@ -83,7 +83,11 @@ void TMemoLayout::LayOut(const QTextBlock& block) {
     QTextDocument* doc = document();
     const QString text = block.text();
     const std::vector<int> stops = Stops(text);
-    const QTextOption words = doc->defaultTextOption();
+    QTextOption words = doc->defaultTextOption();
+    // Qt works out a direction left open from the text each time it asks for it (to place the
+    // cursor, say); for a long line that is worked out once here, in the same way.
+    if (words.textDirection() == Qt::LayoutDirectionAuto)
+        words.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     QTextOption anywhere = words;
     anywhere.setWrapMode(QTextOption::WrapAnywhere);
     // The rows' width as Qt's layout has it: the text width it was given, less the margins.

@@ -3,6 +3,8 @@
 
 #include "MemoFixture.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -11,6 +13,13 @@ using namespace vcl;
 namespace {
 
 using Rows = std::vector<std::string>;
+
+// Rows of a line and where the first character of each stands: at the left of the row, or at
+// its right in a right-to-left line.
+struct Placed {
+    Rows Texts;
+    std::vector<qreal> Starts;
+};
 
 std::string Times(int n, const std::string& s) {
     std::string out;
@@ -29,23 +38,39 @@ protected:
         testing_qt::Pump();
     }
 
-    // The rows Qt's own layout gives one line: word boundaries, or anywhere within a word wider
-    // than the row, at the memo's row width and in its font.
-    Rows QtRows(const std::string& utf8) const {
+    // The rows Qt's own layout gives one line, and where each begins: word boundaries, or
+    // anywhere within a word wider than the row, at the memo's row width and in its font.
+    Placed QtRows(const std::string& utf8) const {
         const QString text = QString::fromStdString(utf8);
         QTextLayout layout(text, Editor().document()->defaultFont(), Editor().viewport());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
-        const qreal width =
-            Editor().viewport()->width() - 2 * Editor().document()->documentMargin();
-        Rows rows;
+        const qreal margin = Editor().document()->documentMargin();
+        const qreal width = Editor().viewport()->width() - 2 * margin;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            rows.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+            line.setPosition(QPointF(margin, 0));
         }
         layout.endLayout();
+        return RowsOf(layout, text);
+    }
+
+    // The rows of the memo's first line as its layout has them.
+    Placed MemoRows() const {
+        const QTextBlock block = Editor().document()->firstBlock();
+        Editor().document()->documentLayout()->blockBoundingRect(block);
+        return RowsOf(*block.layout(), block.text());
+    }
+
+    static Placed RowsOf(const QTextLayout& layout, const QString& text) {
+        Placed rows;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            rows.Texts.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+            rows.Starts.push_back(line.cursorToX(line.textStart()));
+        }
         return rows;
     }
 };
@@ -64,6 +89,8 @@ const std::vector<LineCase>& Lines() {
         {"runs apart by spaces", std::string(600, 'x') + "   " + std::string(600, 'z')},
         {"no-break spaces", Times(300, "a\u00a0")},
         {"ideographs", Times(400, "\u6642")},
+        {"right to left", Times(410, "\u05d0") + " abc"},
+        {"digits only", std::string(500, '7')},
         {"hyphens", Times(60, "0123456789-")},
         {"an address", "http://example.com/" + std::string(400, 'a') + "/b?c=d e"},
         {"a run that fits after words", Times(5, "ab ") + std::string(270, 'q') + " r"},
@@ -76,10 +103,15 @@ const std::vector<LineCase>& Lines() {
 TEST_F(MemoWrapTest, RowsAreQtsWordBoundaryRows) {
     for (const LineCase& c : Lines()) {
         memo->Lines()->SetText(c.Text);
-        const Rows expected = QtRows(c.Text);
-        EXPECT_EQ(Displayed(), expected) << c.Name;
+        const Placed expected = QtRows(c.Text);
+        EXPECT_EQ(Displayed(), expected.Texts) << c.Name;
+        // Placed alike: a right-to-left line begins at the right.
+        const Placed shown = MemoRows();
+        EXPECT_EQ(shown.Texts, expected.Texts) << c.Name;
+        EXPECT_EQ(shown.Starts, expected.Starts) << c.Name;
         // The scroll bar counts the same rows.
-        EXPECT_EQ(Editor().document()->lineCount(), static_cast<int>(expected.size())) << c.Name;
+        EXPECT_EQ(Editor().document()->lineCount(), static_cast<int>(expected.Texts.size()))
+            << c.Name;
     }
 }
 
@@ -90,34 +122,34 @@ TEST_F(MemoWrapTest, RowsOfAWideMemoAreQtsWordBoundaryRows) {
     testing_qt::Pump();
     for (const LineCase& c : Lines()) {
         memo->Lines()->SetText(c.Text);
-        EXPECT_EQ(Displayed(), QtRows(c.Text)) << c.Name;
+        EXPECT_EQ(Displayed(), QtRows(c.Text).Texts) << c.Name;
     }
 }
 
 TEST_F(MemoWrapTest, AnEditInALongLineLaysItOutAgain) {
     const std::string before = "start " + std::string(900, 'x');
     memo->Lines()->SetText(before);
-    ASSERT_EQ(Displayed(), QtRows(before));
+    ASSERT_EQ(Displayed(), QtRows(before).Texts);
     // Typing within the run, and then a space that splits it.
     QTextCursor cursor = Editor().textCursor();
     cursor.setPosition(400);
     cursor.insertText("ab");
     const std::string typed = before.substr(0, 400) + "ab" + before.substr(400);
-    EXPECT_EQ(Displayed(), QtRows(typed));
+    EXPECT_EQ(Displayed(), QtRows(typed).Texts);
     cursor.setPosition(700);
     cursor.insertText(" ");
     const std::string split = typed.substr(0, 700) + " " + typed.substr(700);
-    EXPECT_EQ(Displayed(), QtRows(split));
-    EXPECT_EQ(Editor().document()->lineCount(), static_cast<int>(QtRows(split).size()));
+    EXPECT_EQ(Displayed(), QtRows(split).Texts);
+    EXPECT_EQ(Editor().document()->lineCount(), static_cast<int>(QtRows(split).Texts.size()));
 }
 
 TEST_F(MemoWrapTest, ANarrowerMemoLaysTheLongLineOutAgain) {
     const std::string text = "words first " + std::string(1200, 'w') + " last";
     memo->Lines()->SetText(text);
-    ASSERT_EQ(Displayed(), QtRows(text));
+    ASSERT_EQ(Displayed(), QtRows(text).Texts);
     memo->SetBounds(10, 10, 170, 171);
     testing_qt::Pump();
-    const Rows narrow = QtRows(text);
+    const Rows narrow = QtRows(text).Texts;
     EXPECT_EQ(Displayed(), narrow);
     EXPECT_GT(narrow.size(), 20u) << "the row width did change";
 }
@@ -127,10 +159,10 @@ TEST_F(MemoWrapTest, LinesBesideALongOneKeepTheirRows) {
     const std::string words = Times(12, "word ");
     const std::string run(800, 'r');
     memo->Lines()->SetText(words + "\n" + run + "\n" + words);
-    Rows expected = QtRows(words);
-    const Rows middle = QtRows(run);
+    Rows expected = QtRows(words).Texts;
+    const Rows middle = QtRows(run).Texts;
     expected.insert(expected.end(), middle.begin(), middle.end());
-    const Rows last = QtRows(words);
+    const Rows last = QtRows(words).Texts;
     expected.insert(expected.end(), last.begin(), last.end());
     EXPECT_EQ(Displayed(), expected);
     EXPECT_EQ(Editor().document()->lineCount(), static_cast<int>(expected.size()));
