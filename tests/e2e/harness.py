@@ -1,7 +1,9 @@
 """What the end-to-end tests share: an X server of their own (Xvfb), a program started in it,
-xdotool to drive it, screenshots read from xwd, and the window manager's close request.
+xdotool to drive it, screenshots read from xwd, the window manager's close request and ping (to
+know the program answers), and the clipboard through xclip.
 
-Standard library only; needs Xvfb, xdotool and xwd, and libX11 for the close request.
+Standard library only; needs Xvfb, xdotool and xwd, libX11 for the requests of a window manager,
+and xclip for the clipboard.
 """
 
 import argparse
