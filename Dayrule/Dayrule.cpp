@@ -172,6 +172,10 @@ const TClassInfo& TDayrule::StaticClassInfo() {
                       "OnDragOver",     "OnMouseDown", "OnMouseMove", "OnMouseUp"})
             // Published by the base and kept as it publishes them, at the end.
             .Publish({"ParentColor", "ParentFont", "OnPaint"})
+            // Added since, after everything the first release published, and written only when
+            // on, so the layouts written before them are written as they were.
+            .Add(props::Boolean("EditRanges", &T::EditRanges, &T::SetEditRanges), false)
+            .Add(props::Boolean("MergeRanges", &T::MergeRanges, &T::SetMergeRanges), false)
             .Build();
     return info;
 }

@@ -17,9 +17,12 @@ int TDayrule::RangeCount() const {
 
 TQuarterSpan TDayrule::RangeQuarters(int index) const {
     if (index < 0 || index >= RangeCount()) return {};
+    return SpanOfTexts((*FSelectedStart)[index], (*FSelectedEnd)[index]);
+}
+
+TQuarterSpan TDayrule::SpanOfTexts(std::string_view start, std::string_view end) const {
     bool late = false;
-    TQuarterSpan span{QuarterOfText((*FSelectedStart)[index], late),
-                      QuarterOfText((*FSelectedEnd)[index], late)};
+    TQuarterSpan span{QuarterOfText(start, late), QuarterOfText(end, late)};
     if (span.Start > span.End) span.End = Geometry().QuarterCount();
     return span;
 }

@@ -163,6 +163,8 @@ const Golden kDayrule = {
     "ParentColor: Boolean = True",
     "ParentFont: Boolean = True",
     "OnPaint: Event",
+    "EditRanges: Boolean = False",
+    "MergeRanges: Boolean = False",
 };
 
 const Golden kButton = {
