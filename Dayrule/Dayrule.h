@@ -6,6 +6,7 @@
 // to the quarter-hour (or half-hour) grid.
 
 #include "Dayrule/Geometry.h"
+#include "Dayrule/PaintCache.h"
 #include "platform/Control.h"
 #include "platform/StringList.h"
 
@@ -103,7 +104,15 @@ protected:
 private:
     void ColorSetter(TColor TDayrule::*field, TColor value);
     void FlagSetter(bool TDayrule::*field, bool value);
-    void DrawHourLabel(int x, int hour);
+    // The static picture, drawn on a layer's canvas (Paint.cpp).
+    void RebuildLayers(bool paired);
+    void DrawStatic(TCanvas& c);
+    void DrawSlot(TCanvas& c, int x, int hour);
+    void DrawHourLabel(TCanvas& c, int x, int hour);
+    void DrawDateBand(TCanvas& c);
+    void DrawLines(TCanvas& c);
+    void FillRange(TCanvas& c, const TRect& rect);
+    void DrawBandTicks(TCanvas& c);
     void DrawBand();
     void SnapToGrid(int& start, int& end);
 
@@ -132,6 +141,8 @@ private:
     // Whether the rubber band is on the surface now, so it is only ever erased by drawing it
     // again over itself.
     bool FBandShown = false;
+    // The layers and parsed ranges a paint reuses (Paint.cpp).
+    dayrule_detail::TPaintCache FPaint;
 };
 
 } // namespace vcl

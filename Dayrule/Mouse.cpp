@@ -1,6 +1,5 @@
 // Mouse range selection: the rubber band, snapping and the commit of a range.
 #include "Dayrule.h"
-
 #include "Dayrule/Ticks.h"
 
 #include <algorithm>
@@ -13,11 +12,10 @@ using namespace dayrule_detail;
 
 // The rubber band: a dotted, hatched rectangle drawn by inverting, so drawing it again over
 // itself removes it. FBandShown says whether it is on the surface now.
+// The band's settings stay on the canvas for the rest of the drag.
 void TDayrule::DrawBand() {
     TCanvas& c = *Canvas();
-    c.Pen.Mode = pmNot;
-    c.Pen.Width = 1;
-    c.Pen.Style = psDot;
+    c.Pen = TPen{c.Pen.Color, pmNot, psDot, 1};
     c.Brush.Style = bsBDiagonal;
     c.Rectangle(FDragStartX, FDragTop, FDragEndX, FDragBottom);
 }
@@ -58,9 +56,9 @@ void TDayrule::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
         DrawBand();
         FBandShown = false;
     }
+    // The commit draws with the resting pen and a solid brush.
     TCanvas& c = *Canvas();
-    c.Pen.Mode = pmCopy;
-    c.Pen.Style = psSolid;
+    c.Pen = TPen{c.Pen.Color};
     c.Brush.Style = bsSolid;
 
     const RulerGeometry g = Geometry();
@@ -72,7 +70,7 @@ void TDayrule::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
             c.Brush.Color = FColor;
             c.FillRect({2, FDragTop, w, FDragBottom});
             // The wipe runs over the right bevel line; put those pixels back.
-            c.Pen.Color = FHighlightColor;
+            c.Pen = TPen{FHighlightColor};
             VLine(c, w - 1, FDragTop, FDragBottom);
         }
         int start = FDragStartX, end = FDragEndX;
@@ -109,10 +107,9 @@ void TDayrule::SnapToGrid(int& start, int& end) {
     const RulerGeometry g = Geometry();
     const int w = g.Width(), h = g.Height(), top = h - g.BandHeight();
     const int slot = g.SlotWidth(), quarter = g.QuarterWidth(), half = g.HalfWidth();
+    c.Pen = TPen{FLineSelectColor};
     for (int x = 2; x < w - 1; x += slot) {
         const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
-        c.Pen.Color = FLineSelectColor;
-        c.Pen.Style = psSolid;
         for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top, h - 2);
         auto snap = [&](int& v) {
             if (v < x || v >= x + slot) return;
