@@ -114,10 +114,17 @@ void FillArea(TSurface& s, const TClipped& c, TBrushStyle style, TInk ink) {
         for (int y = c.Y0; y < c.Y1; ++y) ApplyHatchSpan(s.Row(y), y, c.X0, c.X1, ink);
         return;
     }
+    // Each hatch pixel of a logical row becomes a span in every physical row of that row.
+    const TPixelScale& m = s.Scale();
     for (int y = c.Y0; y < c.Y1; ++y) {
+        const TClipped rows = Physical(s, {c.X0, y, c.X1, y + 1});
         const int phase = (c.X0 + y) % kHatchPeriod;
-        for (int x = c.X0 + (phase == 0 ? 0 : kHatchPeriod - phase); x < c.X1; x += kHatchPeriod)
-            Plot(s, x, y, ink);
+        const int first = c.X0 + (phase == 0 ? 0 : kHatchPeriod - phase);
+        for (int py = rows.Y0; py < rows.Y1; ++py) {
+            std::uint32_t* row = s.Row(py);
+            for (int x = first; x < c.X1; x += kHatchPeriod)
+                ApplySpan(row, static_cast<int>(m.Edge(x)), static_cast<int>(m.Edge(x + 1)), ink);
+        }
     }
 }
 
@@ -184,14 +191,22 @@ void DotEdge(TSurface& s, const TEdgeWalk& e, TInk on, TInk gap, bool gaps) {
         }
         return;
     }
-    for (i64 t = tlo; t <= thi; ++t) {
-        if (phase < kDotRun)
-            Plot(s, x, y, on);
-        else if (gaps)
-            Plot(s, x, y, gap);
-        x += e.Dx;
-        y += e.Dy;
-        if (++phase == kDotPeriod) phase = 0;
+    // At a scale above 1 the pixels of one run of the pattern (dots or painted gaps) make one
+    // logical rectangle, filled as a block.
+    while (tlo <= thi) {
+        const bool dot = phase < kDotRun;
+        const i64 run = std::min<i64>((dot ? kDotRun : kDotPeriod) - phase, thi - tlo + 1);
+        if (dot || gaps) {
+            const int x1 = static_cast<int>(x + e.Dx * (run - 1));
+            const int y1 = static_cast<int>(y + e.Dy * (run - 1));
+            SolidArea(s,
+                      {std::min(x, x1), std::min(y, y1), std::max(x, x1) + 1, std::max(y, y1) + 1},
+                      dot ? on : gap);
+        }
+        x += static_cast<int>(e.Dx * run);
+        y += static_cast<int>(e.Dy * run);
+        tlo += run;
+        phase = static_cast<int>((phase + run) % kDotPeriod);
     }
 }
 

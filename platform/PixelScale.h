@@ -16,34 +16,41 @@ public:
 
     constexpr TPixelScale() = default;
     // Ratios below 1 (and NaN) count as 1, ratios above 8 as 8: the surface never has fewer
-    // pixels than the logical picture, and never more than 64 times as many.
+    // pixels than the logical picture, and never more than 64 times as many. The ratio is held
+    // in 32.32 fixed point, exact for the ratios screens use (1.25, 1.5, 2, ...).
     explicit TPixelScale(double ratio)
-        : FRatio(ratio >= kMin ? (ratio <= kMax ? ratio : kMax) : kMin), FUnit(FRatio == 1.0) {}
+        : FFixed(static_cast<std::int64_t>(
+              std::llround((ratio >= kMin ? (ratio <= kMax ? ratio : kMax) : kMin) * kOne))),
+          FWhole(FFixed % kOne == 0 ? FFixed / kOne : 0) {}
 
-    double Ratio() const { return FRatio; }
-    bool IsUnit() const { return FUnit; }
+    double Ratio() const { return static_cast<double>(FFixed) / kOne; }
+    bool IsUnit() const { return FWhole == 1; }
 
-    // round(x * r), halves up. Exact for the coordinates a surface holds.
+    // round(x * r), halves up, for any x.
     std::int64_t Edge(std::int64_t x) const {
-        return FUnit ? x
-                     : static_cast<std::int64_t>(std::floor(static_cast<double>(x) * FRatio + 0.5));
+        if (FWhole != 0) return x * FWhole; // 1, 2, 3, ...: no rounding to do
+        // 128 bits keep the product exact for every coordinate a canvas works with.
+        __extension__ typedef __int128 i128;
+        return static_cast<std::int64_t>((static_cast<i128>(x) * FFixed + kOne / 2) >> kShift);
     }
     // The logical pixel that physical pixel p belongs to: the x with Edge(x) <= p < Edge(x + 1).
     std::int64_t PixelOf(std::int64_t p) const {
-        if (FUnit) return p;
-        auto x = static_cast<std::int64_t>(std::floor((static_cast<double>(p) + 0.5) / FRatio));
-        while (x > 0 && Edge(x) > p) --x;
+        if (IsUnit()) return p;
+        auto x = static_cast<std::int64_t>(std::floor((static_cast<double>(p) + 0.5) / Ratio()));
+        while (Edge(x) > p) --x;
         while (Edge(x + 1) <= p) ++x;
         return x;
     }
 
     friend bool operator==(const TPixelScale& a, const TPixelScale& b) {
-        return a.FRatio == b.FRatio;
+        return a.FFixed == b.FFixed;
     }
 
 private:
-    double FRatio = 1.0;
-    bool FUnit = true;
+    static constexpr int kShift = 32;
+    static constexpr std::int64_t kOne = std::int64_t{1} << kShift;
+    std::int64_t FFixed = kOne;
+    std::int64_t FWhole = 1; // the ratio when it is a whole number, else 0
 };
 
 } // namespace vcl
