@@ -11,6 +11,7 @@
 #include "platform/StringList.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,35 @@ namespace vcl {
 class TTimeList : public TStringList {};
 // The About text; a plain string list.
 class TAbout : public TStringList {};
+
+// What a press at one x and a release at another store: both ends snapped to the grid point at
+// or left of them, then the block widened by one step so that it covers the steps under both
+// ends. The mouse, the keys and the pointer texts all take it from TDayrule::SelectionBetween.
+struct TSelection {
+    // False on a ruler too narrow for one pixel a quarter: such a release stores nothing.
+    bool Valid = false;
+    // The press and release x after snapping and widening, as the drag fields keep them.
+    int StartX = 0;
+    int EndX = 0;
+    // The block's columns: left in, right out.
+    int Left = 0;
+    int Right = 0;
+    // The texts appended to SelectedStart and SelectedEnd.
+    std::string Start;
+    std::string End;
+};
+
+// A stored range as the screen shows it: quarter indices from StartHour, end out. An end text
+// before the start runs to the ruler's end, as the paint draws it.
+struct TQuarterSpan {
+    int Start = 0;
+    int End = 0;
+};
+
+// Raised after the user stored a range (a release, Enter or Space): the two texts stored and
+// whether they were appended to the others (Ctrl) or replaced them.
+using TRangeSelectedEvent = std::function<void(TObject* sender, const std::string& start,
+                                               const std::string& end, bool appended)>;
 
 class TDayrule : public TPaintBox {
 public:
@@ -86,6 +116,67 @@ public:
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
+    // What a press at startX and a release at endX would store; nothing is drawn or stored.
+    TSelection SelectionBetween(int startX, int endX) const;
+
+    // ---- keyboard (Keyboard.cpp) ----
+    // The keys, while the host gives the ruler the focus: Left / Right move the caret one step
+    // (a quarter, or half an hour with HalfHourIncrements), Home / End to the ruler's ends;
+    // with Shift they extend a pending selection from where the caret was, shown as a rubber
+    // band. Enter or Space stores the pending selection, or the caret's step, as a release
+    // there would (Ctrl appends). Escape cancels a pending selection or a drag. Delete or
+    // Backspace removes the range under the caret. During a drag every key but Escape is
+    // swallowed. A key the ruler takes comes back as 0; Escape with nothing to cancel, keys
+    // with Alt and other keys come back unchanged. Keys do nothing on a ruler without a grid.
+    void KeyDown(Word& key, TShiftState shift) override;
+    // The caret's step: the quarter index of its left edge, a whole number of steps and on the
+    // ruler (clamped when the ruler shrank since it was set).
+    int Caret() const;
+    // Moves the caret to the step that holds quarter q (clamped to the ruler); a pending
+    // selection stays anchored where it was.
+    void SetCaret(int quarter);
+    // A key selection is pending (Shift with a caret key), from Anchor() to Caret().
+    bool KeySelecting() const { return FKeySelecting; }
+    int Anchor() const;
+    // The block the caret's step would fill, in control pixels.
+    TRect CaretRect() const;
+
+    // ---- stored ranges as the screen shows them (Ranges.cpp) ----
+    // The ranges the paint shows: one per line pair, none when the lists' lengths differ.
+    int RangeCount() const;
+    TQuarterSpan RangeQuarters(int index) const;
+    // Range i's block in control pixels (the band's block rows), clipped to the control.
+    TRect RangeRect(int index) const;
+    // Which range lies under column x, of several the last added; -1 for none.
+    int RangeAt(int x) const;
+    // Whether a press at (x, y) starts a drag: below the date band, inside the ruler's columns.
+    bool PressStartsDrag(int x, int y) const;
+    // Whether (x, y) lies in the selection band, over the ruler: where the pointer selects.
+    bool InSelectionBand(int x, int y) const;
+
+    // ---- texts for hosts: tooltips and screen readers (Texts.cpp) ----
+    static constexpr const char* kAccessibleName = "Time ruler";
+    // The time a press at (x, y) and a release there would store ("01:30"); empty where a press
+    // starts no drag.
+    std::string PressText(int x, int y) const;
+    // During a drag, what a release at x would store ("01:30 - 03:15"); empty otherwise.
+    std::string DragText(int x) const;
+    // What Enter would store now: the pending selection or the caret's step ("01:30 - 01:45").
+    std::string KeyText() const;
+    // What the ruler shows: "00:00 to 12:00, quarter hours".
+    std::string Description() const;
+    // Range i as stored: "09:00 to 10:30".
+    std::string RangeName(int index) const;
+    // Every range, in list order: "09:00 to 10:30, 13:00 to 14:00"; empty without ranges.
+    std::string ValueText() const;
+
+    // Raised exactly when the user changed the stored ranges: a release, Enter or Space that
+    // stored something other than what was there, Delete or Backspace that removed a range.
+    // Changes made through the properties or the lists themselves raise nothing.
+    TNotifyEvent OnRangesChanged;
+    // Raised after every range the user stored (before OnRangesChanged).
+    TRangeSelectedEvent OnRangeSelected;
+
     const TClassInfo& ClassInfo() const override;
     static const TClassInfo& StaticClassInfo();
 
@@ -100,8 +191,28 @@ protected:
     void PaintRanges();
     void FillRange(const TRect& rect);
     void DrawBandTicks();
+    // The one commit of a selection, for the mouse and the keys: snaps the ends, wipes the band
+    // unless appending, fills the block, stores the texts, redraws the band's ticks and raises
+    // the events.
+    void CommitSelection(int startX, int endX, bool append);
+    // Removes range i as the user asked: redraws the band from the lists as a paint would and
+    // raises OnRangesChanged. An index with no range does nothing.
+    void DeleteRange(int index);
+    // Wipes the band's rows back to the background, ready for blocks and ticks.
+    void WipeBand();
+    // Puts the inverted marks (band, focus rectangle, caret) back after a paint covered them.
+    void MarksAfterPaint();
+    void FocusChanged() override;
 
 private:
+    // An inverted mark on the surface: whether it is there and where it was drawn, so it is
+    // only ever erased by drawing it again at the same place.
+    struct TMark {
+        bool Shown = false;
+        TRect At;
+    };
+    class TMarksOff;
+
     void ColorSetter(TColor TDayrule::*field, TColor value);
     void FlagSetter(bool TDayrule::*field, bool value);
     // The static picture, drawn on a layer's canvas (Paint.cpp).
@@ -113,8 +224,22 @@ private:
     void DrawLines(TCanvas& c);
     void FillRange(TCanvas& c, const TRect& rect);
     void DrawBandTicks(TCanvas& c);
-    void DrawBand();
-    void SnapToGrid(int& start, int& end);
+    void ShowBand(const TRect& rect);
+    void HideBand();
+    void UpdateFocusMarks();
+    void HideFocusMarks();
+    TRect FocusRectWanted() const;
+    TRect CaretRectWanted() const;
+    TRect KeyBandRect() const;
+    int CaretStep() const;
+    int CellOf(int quarter) const;
+    void MoveCaret(int quarter, TShiftState shift);
+    void CommitKeySelection(bool append);
+    void CancelKeySelection();
+    void CancelDrag();
+    void DeleteRangeAtCaret();
+    int RangeOver(int from, int to) const;
+    std::int16_t QuarterOfText(std::string_view text, bool& late) const;
 
     std::unique_ptr<TAbout> FAbout;
     std::unique_ptr<TTimeList> FSelectedStart;
@@ -138,9 +263,15 @@ private:
     std::int16_t FDragTop = 0;
     std::int16_t FDragEndX = 0;
     std::int16_t FDragBottom = 0;
-    // Whether the rubber band is on the surface now, so it is only ever erased by drawing it
-    // again over itself.
-    bool FBandShown = false;
+    // The rubber band (of a drag or of a pending key selection), the focus rectangle and the
+    // caret, each drawn by inversion.
+    TMark FBand;
+    TMark FFocusMark;
+    TMark FCaretMark;
+    // The caret's quarter index and the anchor of a pending key selection.
+    std::int16_t FCaret = 0;
+    std::int16_t FAnchor = 0;
+    bool FKeySelecting = false;
     // The layers and parsed ranges a paint reuses (Paint.cpp).
     dayrule_detail::TPaintCache FPaint;
 };

@@ -68,21 +68,17 @@ void TDayrule::WMPaint(TMessage&) {
     // The width rule: narrow until the slots divide the width evenly. Never widens.
     if (const int w = RulerGeometry::WidthRule(Width(), FTimeSlots); w != Width()) SetWidth(w);
 
-    const bool paired = FSelectedStart->Count() == FSelectedEnd->Count();
-    if (!FPaint.Key.Matches(*this, Surface().Scale(), paired)) RebuildLayers(paired);
     PaintRanges();
 
-    // A paint may come in the middle of a drag: put the rubber band back, with the drag's
-    // settings, so the drag goes on without a trace. Otherwise the canvas is left as the static
-    // paint and the band leave it.
+    // The canvas is left as the static paint and the band leave it; then the marks go back over
+    // the picture (a band in the middle of a drag with the drag's inverting settings, so the
+    // drag goes on without a trace).
     TCanvas& c = *Canvas();
-    if (FBandShown) {
-        DrawBand();
-        return;
-    }
     FPaint.Resting.ApplyTo(c);
-    if (paired && Geometry().HasGrid() && FSelectedStart->Count() > 0)
+    if (FSelectedStart->Count() == FSelectedEnd->Count() && Geometry().HasGrid() &&
+        FSelectedStart->Count() > 0)
         c.Brush.Color = FSelectedColor; // the blocks' fill was the last brush colour
+    MarksAfterPaint();
 }
 
 void TDayrule::RebuildLayers(bool paired) {
@@ -198,12 +194,16 @@ void TDayrule::DrawLines(TCanvas& c) {
     }
 }
 
-// The band: the plain layer with the blocked layer's pixels wherever a run of blocks lies. The
-// texts are read once per change of the lists; a paint that does not read them sounds their
-// beeps again, as reading them would.
+// The surface from the layers (drawn again first when they are out of date): the plain layer,
+// with the blocked layer's pixels wherever a run of blocks lies in the band. So it redraws the
+// band from the lists as a paint does, and everything else as the paint left it. The texts are
+// read once per change of the lists; a paint that does not read them sounds their beeps again,
+// as reading them would.
 void TDayrule::PaintRanges() {
+    const bool paired = FSelectedStart->Count() == FSelectedEnd->Count();
+    if (!FPaint.Key.Matches(*this, Surface().Scale(), paired)) RebuildLayers(paired);
     TSurface& surface = Canvas()->Surface();
-    if (FSelectedStart->Count() != FSelectedEnd->Count()) {
+    if (!paired) {
         surface.Compose(FPaint.Plain, FPaint.Blocked, 0, 0, {});
         return;
     }

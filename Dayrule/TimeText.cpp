@@ -1,6 +1,5 @@
 // Conversions between quarter indices and clock texts.
 #include "Dayrule.h"
-
 #include "platform/Beep.h"
 #include "platform/DateTime.h"
 
@@ -29,13 +28,23 @@ std::string TDayrule::QuarterToTimeText(std::int16_t quarter) const {
 // which is what stepping a running time by quarters gives; computed directly. Stepping past
 // 23:45 would need hour 24, which the encoder refuses: that is the beep.
 std::int16_t TDayrule::TimeTextToQuarter(std::string_view text) const {
+    bool late = false;
+    const std::int16_t q = QuarterOfText(text, late);
+    if (late) MessageBeep(0);
+    return q;
+}
+
+// The conversion without the beep, for hit-testing and texts that run on every pointer move;
+// `late` says that the time lies after 23:45.
+std::int16_t TDayrule::QuarterOfText(std::string_view text, bool& late) const {
+    late = false;
     TDateTime t = 0;
     if (!TryStrToTime(text, t)) return 0;
     const long long ms = std::llround(t * MSecsPerDay);
     const long long base = static_cast<long long>(FStartHour) * kMsPerHour;
     if (ms <= base) return 0;
     if (ms > kLastQuarterMs) {
-        MessageBeep(0);
+        late = true;
         return 0;
     }
     return static_cast<std::int16_t>((ms - base + kMsPerQuarter - 1) / kMsPerQuarter);

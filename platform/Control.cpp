@@ -188,6 +188,16 @@ void TControl::Click() {
     if (OnClick) OnClick(this);
 }
 
+void TControl::KeyDown(Word& key, TShiftState shift) {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TControl::SetFocused(bool v) {
+    if (v == FFocused) return;
+    FFocused = v;
+    FocusChanged();
+}
+
 // ---- TGraphicControl and TPaintBox -------------------------------------------------------
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}

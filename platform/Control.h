@@ -95,6 +95,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TKeyEvent OnKeyDown;
 
     // Paint soon, never now.
     void Invalidate();
@@ -111,6 +112,14 @@ public:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
 
+    // Keyboard: the host delivers key presses while the control has the focus. The base raises
+    // OnKeyDown; a key the control (or the handler) takes comes back as 0, any other comes back
+    // unchanged for the host to act on (Tab, a dialog's Escape).
+    virtual void KeyDown(Word& key, TShiftState shift);
+    // Whether the control has the keyboard focus: the host sets it, the control shows it.
+    bool Focused() const { return FFocused; }
+    void SetFocused(bool v);
+
     const TClassInfo& ClassInfo() const override;
     static const TClassInfo& StaticClassInfo();
 
@@ -122,6 +131,8 @@ protected:
     virtual void ControlRemoved(TControl* /*child*/) {}
     virtual void ControlChanged(TControl* /*child*/) {}
     virtual void FontChanged();
+    // Called after Focused changed.
+    virtual void FocusChanged() {}
     void ParentFontChanged();
     void ParentColorChanged();
 
@@ -149,6 +160,7 @@ private:
     bool FFollowingParent = false;
     TColor FColor = clWindow;
     bool FParentColor = true;
+    bool FFocused = false;
     bool FPaintRequested = false;
     std::uint64_t FRepaintRequests = 0;
 };

@@ -42,7 +42,13 @@ TEST_P(BandPlacement, DrawsTheBlockWhereTheTableSays) {
     Paint();
     const TSurface& s = Ruler->Surface();
     EXPECT_EQ(CountColor(s, kSelected), c.Pixels);
-    if (c.Left == c.Right) return;
+    // Hosts hit-test the same block.
+    const TRect hit = Ruler->RangeRect(0);
+    if (c.Left == c.Right) {
+        EXPECT_GE(hit.Left, hit.Right) << "no block to hit";
+        return;
+    }
+    EXPECT_EQ(hit, Rect(c.Left, 41, std::min(c.Right, 772), 55));
     EXPECT_EQ(PixelAt(s, c.Left + 1, 54), kSelected) << "the block's first column";
     EXPECT_EQ(PixelAt(s, c.Left - 1, 54), kBack) << "left of the block";
     if (c.Left + 2 < 770) {

@@ -1,0 +1,147 @@
+// Keyboard selection: a caret on the grid, Shift to extend a pending selection, Enter or Space
+// to store it through the same commit as a mouse release, Escape to cancel, Delete to remove.
+#include "Dayrule.h"
+#include "Dayrule/Snap.h"
+#include "Dayrule/Ticks.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+using namespace dayrule_detail;
+
+namespace {
+
+bool IsRulerKey(Word key) {
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_RETURN:
+    case VK_SPACE:
+    case VK_ESCAPE:
+    case VK_DELETE:
+    case VK_BACK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int TDayrule::CaretStep() const {
+    return GridStepQuarters(FHalfHourIncrements);
+}
+
+// The step that holds quarter q, clamped to the ruler's steps.
+int TDayrule::CellOf(int quarter) const {
+    const int step = CaretStep();
+    const int last = std::max(4 * FTimeSlots - step, 0);
+    const int q = std::clamp(quarter, 0, last);
+    return q - q % step;
+}
+
+int TDayrule::Caret() const {
+    return CellOf(FCaret);
+}
+
+int TDayrule::Anchor() const {
+    return CellOf(FKeySelecting ? FAnchor : FCaret);
+}
+
+void TDayrule::SetCaret(int quarter) {
+    FCaret = Clamp16(CellOf(quarter));
+    if (FKeySelecting) ShowBand(KeyBandRect());
+    UpdateFocusMarks();
+}
+
+// The steps from the anchor's to the caret's, both included: what Enter would store.
+TRect TDayrule::KeyBandRect() const {
+    const RulerGeometry g = Geometry();
+    const int a = Anchor(), c = Caret();
+    return {g.QuarterX(std::min(a, c)), g.DragTop(), g.QuarterX(std::max(a, c) + CaretStep()),
+            g.DragBottom()};
+}
+
+void TDayrule::MoveCaret(int quarter, TShiftState shift) {
+    if ((shift & ssShift) != 0) {
+        if (!FKeySelecting) FAnchor = Clamp16(Caret());
+        FKeySelecting = true;
+    } else {
+        CancelKeySelection();
+    }
+    SetCaret(quarter);
+}
+
+void TDayrule::CancelKeySelection() {
+    if (!FKeySelecting) return;
+    FKeySelecting = false;
+    HideBand();
+}
+
+// As a press at the anchor's grid point and a release at the caret's would store it.
+void TDayrule::CommitKeySelection(bool append) {
+    const RulerGeometry g = Geometry();
+    const int from = g.QuarterX(Anchor()), to = g.QuarterX(Caret());
+    CancelKeySelection();
+    FDragStartX = FDragEndX = Clamp16(from);
+    FDragTop = Clamp16(g.DragTop());
+    FDragBottom = Clamp16(g.DragBottom());
+    CommitSelection(from, to, append);
+}
+
+void TDayrule::KeyDown(Word& key, TShiftState shift) {
+    TPaintBox::KeyDown(key, shift);
+    if (key == 0 || (shift & ssAlt) != 0 || !IsRulerKey(key)) return;
+    // A drag owns the ruler until it is released or cancelled.
+    if (FDragging) {
+        if (key == VK_ESCAPE) CancelDrag();
+        key = 0;
+        return;
+    }
+    if (!Geometry().HasGrid()) return;
+    const int step = CaretStep();
+    switch (key) {
+    case VK_LEFT:
+        MoveCaret(Caret() - step, shift);
+        break;
+    case VK_RIGHT:
+        MoveCaret(Caret() + step, shift);
+        break;
+    case VK_HOME:
+        MoveCaret(0, shift);
+        break;
+    case VK_END:
+        MoveCaret(4 * FTimeSlots, shift);
+        break;
+    case VK_RETURN:
+    case VK_SPACE:
+        CommitKeySelection((shift & ssCtrl) != 0);
+        break;
+    case VK_ESCAPE:
+        // Nothing to cancel: the key is the host's (a dialog closes on it).
+        if (!FKeySelecting) return;
+        CancelKeySelection();
+        break;
+    default:
+        DeleteRangeAtCaret();
+        break;
+    }
+    key = 0;
+}
+
+// Of several ranges under the caret the last added goes: the one drawn on top.
+void TDayrule::DeleteRangeAtCaret() {
+    DeleteRange(RangeOver(Caret(), Caret() + CaretStep()));
+}
+
+TRect TDayrule::CaretRect() const {
+    const RulerGeometry g = Geometry();
+    if (!g.HasGrid()) return {};
+    const int q = Caret();
+    return {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1};
+}
+
+} // namespace vcl

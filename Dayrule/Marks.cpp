@@ -1,0 +1,157 @@
+// The marks drawn over the ruler by inversion: the rubber band of a drag or of a pending key
+// selection, the dotted focus rectangle inside the selection band, and the caret under its
+// step. Drawing a mark again over itself takes it off, so nothing under it is saved. Each mark
+// remembers whether it is on the surface and where it was drawn, and is only ever erased at
+// that place. Inversions commute, so the marks may overlap and come and go in any order; what
+// copies over them takes them off first (TMarksOff), and a paint, which covers them all, puts
+// them back at its end.
+#include "Dayrule.h"
+#include "Dayrule/Snap.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+using namespace dayrule_detail;
+
+namespace {
+
+// The rubber band: a dotted, hatched rectangle. It leaves the canvas in the drag's settings
+// (inverting pen, hatched brush), which the release sets back.
+void UseInverting(TCanvas& c, TPenStyle pen, TBrushStyle brush) {
+    c.Pen.Mode = pmNot;
+    c.Pen.Width = 1;
+    c.Pen.Style = pen;
+    c.Brush.Style = brush;
+}
+
+void InvertBand(TCanvas& c, const TRect& r) {
+    UseInverting(c, psDot, bsBDiagonal);
+    c.Rectangle(r);
+}
+
+// The focus rectangle and the caret leave the canvas as they found it, so they may come and go
+// in the middle of a drag or a commit.
+class TCanvasKept {
+public:
+    explicit TCanvasKept(TCanvas& c) : FCanvas(c), FPen(c.Pen), FBrush(c.Brush), FPos(c.PenPos()) {}
+    ~TCanvasKept() {
+        FCanvas.Pen = FPen;
+        FCanvas.Brush = FBrush;
+        FCanvas.MoveTo(FPos.X, FPos.Y);
+    }
+    TCanvasKept(const TCanvasKept&) = delete;
+    TCanvasKept& operator=(const TCanvasKept&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    TPen FPen;
+    TBrush FBrush;
+    TPoint FPos;
+};
+
+// Dotted outline only: four lines, each leaving out its end point, touch every pixel of the
+// outline once. The brush is not solid, so the dots' gaps stay untouched.
+void InvertFocusRect(TCanvas& c, const TRect& r) {
+    const TCanvasKept kept(c);
+    UseInverting(c, psDot, bsBDiagonal);
+    c.MoveTo(r.Left, r.Top);
+    c.LineTo(r.Right - 1, r.Top);
+    c.LineTo(r.Right - 1, r.Bottom - 1);
+    c.LineTo(r.Left, r.Bottom - 1);
+    c.LineTo(r.Left, r.Top);
+}
+
+void InvertCaret(TCanvas& c, const TRect& r) {
+    const TCanvasKept kept(c);
+    UseInverting(c, psSolid, bsSolid);
+    c.Rectangle(r);
+}
+
+bool Empty(const TRect& r) {
+    return r.Left >= r.Right || r.Top >= r.Bottom;
+}
+
+// Brings a mark to where it is wanted (nowhere for an empty rectangle).
+void SetMark(TCanvas& c, bool& shown, TRect& at, const TRect& wanted,
+             void (*invert)(TCanvas&, const TRect&)) {
+    const bool want = !Empty(wanted);
+    if (shown && (!want || at != wanted)) {
+        invert(c, at);
+        shown = false;
+    }
+    if (want && !shown) {
+        invert(c, wanted);
+        shown = true;
+        at = wanted;
+    }
+}
+
+} // namespace
+
+void TDayrule::ShowBand(const TRect& rect) {
+    if (FBand.Shown) InvertBand(*Canvas(), FBand.At);
+    InvertBand(*Canvas(), rect);
+    FBand = {true, rect};
+}
+
+void TDayrule::HideBand() {
+    if (!FBand.Shown) return;
+    InvertBand(*Canvas(), FBand.At);
+    FBand.Shown = false;
+}
+
+// Inside the selection band, one pixel in from the rubber band's rows and clear of the ruler's
+// end ticks.
+TRect TDayrule::FocusRectWanted() const {
+    if (!Focused()) return {};
+    const RulerGeometry g = Geometry();
+    const TRect r{3, g.DragTop() + 1, g.Width() - 3, g.DragBottom() - 1};
+    if (r.Right - r.Left < 2 || r.Bottom - r.Top < 2) return {};
+    return r;
+}
+
+// A bar along the bottom of the caret's step, between the gaps the band's ticks leave, and
+// above the focus rectangle's bottom row; the whole step on a ruler too narrow for gaps.
+TRect TDayrule::CaretRectWanted() const {
+    const RulerGeometry g = Geometry();
+    if (!Focused() || !g.HasGrid()) return {};
+    const int q = Caret();
+    int left = g.QuarterX(q), right = g.QuarterX(q + CaretStep());
+    if (right - left >= 4) {
+        left += 2;
+        right -= 1;
+    }
+    const int bottom = g.DragBottom() - 2;
+    const int top = std::max(g.DragTop() + 1, bottom - 3);
+    return {left, top, right, bottom};
+}
+
+void TDayrule::UpdateFocusMarks() {
+    TCanvas& c = *Canvas();
+    SetMark(c, FFocusMark.Shown, FFocusMark.At, FocusRectWanted(), InvertFocusRect);
+    SetMark(c, FCaretMark.Shown, FCaretMark.At, CaretRectWanted(), InvertCaret);
+}
+
+void TDayrule::HideFocusMarks() {
+    TCanvas& c = *Canvas();
+    SetMark(c, FFocusMark.Shown, FFocusMark.At, {}, InvertFocusRect);
+    SetMark(c, FCaretMark.Shown, FCaretMark.At, {}, InvertCaret);
+}
+
+void TDayrule::FocusChanged() {
+    UpdateFocusMarks();
+}
+
+// The paint drew over every mark: none is on the surface now. The band goes back where it was
+// (a pending key selection where the ruler's geometry now puts it), the focus marks where the
+// state says.
+void TDayrule::MarksAfterPaint() {
+    if (FKeySelecting) FBand = {true, KeyBandRect()};
+    if (FBand.Shown) InvertBand(*Canvas(), FBand.At);
+    FFocusMark.Shown = false;
+    FCaretMark.Shown = false;
+    UpdateFocusMarks();
+}
+
+} // namespace vcl

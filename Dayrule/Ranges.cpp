@@ -1,0 +1,89 @@
+// The stored ranges as the screen shows them: their quarters, their blocks and what lies under
+// a column or a step. Read from the lists every time, as the paint reads them, and quietly: a
+// time after 23:45 reads as quarter 0 without the paint's beep, since these run on every
+// pointer move.
+#include "Dayrule.h"
+#include "Dayrule/Marks.h"
+#include "Dayrule/Ticks.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+int TDayrule::RangeCount() const {
+    const int n = FSelectedStart->Count();
+    return n == FSelectedEnd->Count() ? n : 0;
+}
+
+TQuarterSpan TDayrule::RangeQuarters(int index) const {
+    if (index < 0 || index >= RangeCount()) return {};
+    bool late = false;
+    // Placed as the band places them (RangeRuns.h): past midnight on the next day; nothing for
+    // a range that starts right of the ruler's end.
+    auto placed = [&](const std::string& text) {
+        return dayrule_detail::PlacedQuarter(QuarterOfText(text, late), text, FStartHour,
+                                             FTimeSlots);
+    };
+    TQuarterSpan span{placed((*FSelectedStart)[index]), placed((*FSelectedEnd)[index])};
+    const int last = Geometry().QuarterCount();
+    if (span.Start > span.End) span.End = last;
+    if (span.Start > last) return {};
+    return span;
+}
+
+TRect TDayrule::RangeRect(int index) const {
+    const RulerGeometry g = Geometry();
+    if (!g.HasGrid() || index < 0 || index >= RangeCount()) return {};
+    const TQuarterSpan span = RangeQuarters(index);
+    const int left = std::clamp(g.QuarterX(span.Start), 0, g.Width());
+    const int right = std::clamp(g.QuarterX(span.End), 0, g.Width());
+    const int top = std::clamp(g.DragTop() + 1, 0, g.Height());
+    const int bottom = std::clamp(g.DragBottom() - 1, 0, g.Height());
+    if (left >= right || top >= bottom) return {};
+    return {left, top, right, bottom};
+}
+
+int TDayrule::RangeAt(int x) const {
+    for (int i = RangeCount() - 1; i >= 0; --i) {
+        const TRect r = RangeRect(i);
+        if (r.Left <= x && x < r.Right) return i;
+    }
+    return -1;
+}
+
+// The last added range that shares a quarter with [from, to).
+int TDayrule::RangeOver(int from, int to) const {
+    if (!Geometry().HasGrid()) return -1;
+    for (int i = RangeCount() - 1; i >= 0; --i) {
+        const TQuarterSpan span = RangeQuarters(i);
+        if (span.Start < to && from < span.End) return i;
+    }
+    return -1;
+}
+
+bool TDayrule::PressStartsDrag(int x, int y) const {
+    const RulerGeometry g = Geometry();
+    return y > g.BandHeight() && 1 < x && x < g.Width() - 1;
+}
+
+bool TDayrule::InSelectionBand(int x, int y) const {
+    const RulerGeometry g = Geometry();
+    return g.Height() - g.BandHeight() <= y && y < g.DragBottom() && 2 <= x && x < g.Width() - 2;
+}
+
+void TDayrule::DeleteRange(int index) {
+    if (index < 0 || index >= RangeCount()) return;
+    {
+        const TMarksOff off(*this);
+        FSelectedStart->Delete(index);
+        FSelectedEnd->Delete(index);
+        const RulerGeometry g = Geometry();
+        FDragTop = dayrule_detail::Clamp16(g.DragTop());
+        FDragBottom = dayrule_detail::Clamp16(g.DragBottom());
+        WipeBand();
+        PaintRanges();
+    }
+    if (OnRangesChanged) OnRangesChanged(this);
+}
+
+} // namespace vcl

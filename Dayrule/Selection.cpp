@@ -1,0 +1,86 @@
+// The commit of a selection, shared by the mouse release and the keys: snapping, the block,
+// the stored texts, the band's ticks and the change events.
+#include "Dayrule.h"
+#include "Dayrule/Marks.h"
+#include "Dayrule/Snap.h"
+#include "Dayrule/Ticks.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+using namespace dayrule_detail;
+
+TSelection TDayrule::SelectionBetween(int startX, int endX) const {
+    const RulerGeometry g = Geometry();
+    // Without one pixel per quarter there is no grid to snap to: nothing is stored.
+    if (!g.HasGrid()) return {};
+    // Both ends lie on the ruler. A drag's end is held there as the pointer moves, and its start
+    // by the press that began it; but a second button pressed during a drag restarts it at that
+    // press's x, which may lie off the ruler, and would fill a block over the frame that no paint
+    // shows.
+    const int last = g.Width() - 2;
+    TSelection s;
+    s.Valid = true;
+    s.StartX = SnapToGrid(g, FHalfHourIncrements, std::clamp(startX, 2, last));
+    s.EndX = SnapToGrid(g, FHalfHourIncrements, std::clamp(endX, 2, last));
+    // Widen by one step at the right end, so the block covers the steps under both ends; a
+    // press and release at one x covers the one step under it.
+    const int step = GridStepWidth(g, FHalfHourIncrements);
+    if (s.EndX > s.StartX) {
+        s.EndX += step;
+        s.Left = s.StartX;
+        s.Right = s.EndX;
+    } else {
+        s.StartX += step;
+        s.Left = s.EndX;
+        s.Right = s.StartX;
+    }
+    s.Start = QuarterToTimeText(Clamp16(g.QuarterAt(s.Left)));
+    s.End = QuarterToTimeText(Clamp16(g.QuarterAt(s.Right)));
+    return s;
+}
+
+// The band's rows back to the background, with a solid brush and a copying pen whatever drew
+// last. The wipe runs over the right bevel line; those pixels are put back.
+void TDayrule::WipeBand() {
+    TCanvas& c = *Canvas();
+    const int w = Width();
+    c.Pen = {FHighlightColor, pmCopy, psSolid, 1};
+    c.Brush = {FColor, bsSolid};
+    c.FillRect({2, FDragTop, w, FDragBottom});
+    VLine(c, w - 1, FDragTop, FDragBottom);
+}
+
+void TDayrule::CommitSelection(int startX, int endX, bool append) {
+    TCanvas& c = *Canvas();
+    c.Pen.Mode = pmCopy;
+    c.Pen.Style = psSolid;
+    c.Brush.Style = bsSolid;
+    const TSelection pick = SelectionBetween(startX, endX);
+    if (!pick.Valid) return;
+
+    TTimeList& starts = *FSelectedStart;
+    TTimeList& ends = *FSelectedEnd;
+    // Replacing the one stored range by the same texts changes nothing.
+    const bool changed = append || starts.Count() != 1 || ends.Count() != 1 ||
+                         starts[0] != pick.Start || ends[0] != pick.End;
+    {
+        const TMarksOff off(*this);
+        if (!append) WipeBand();
+        FDragStartX = Clamp16(pick.StartX);
+        FDragEndX = Clamp16(pick.EndX);
+        FillRange({pick.Left, FDragTop + 1, pick.Right, FDragBottom - 1});
+        if (!append) {
+            starts.Clear();
+            ends.Clear();
+        }
+        starts.Add(pick.Start);
+        ends.Add(pick.End);
+        DrawBandTicks();
+    }
+    if (OnRangeSelected) OnRangeSelected(this, pick.Start, pick.End, append);
+    if (changed && OnRangesChanged) OnRangesChanged(this);
+}
+
+} // namespace vcl

@@ -1,0 +1,52 @@
+// Texts for the host: what a press or a release would store, for tooltips, and what the ruler
+// shows, for screen readers. Every stored-text preview comes from SelectionBetween, the
+// function the commit stores from, so a tooltip cannot disagree with what is stored.
+#include "Dayrule.h"
+
+namespace vcl {
+
+namespace {
+
+std::string Between(const TSelection& s) {
+    return s.Valid ? s.Start + " - " + s.End : std::string();
+}
+
+} // namespace
+
+std::string TDayrule::PressText(int x, int y) const {
+    // Where a press starts no drag, a release stores nothing.
+    if (!PressStartsDrag(x, y)) return {};
+    return SelectionBetween(x, x).Start;
+}
+
+std::string TDayrule::DragText(int x) const {
+    if (!FDragging) return {};
+    return Between(SelectionBetween(FDragStartX, x));
+}
+
+std::string TDayrule::KeyText() const {
+    const RulerGeometry g = Geometry();
+    return Between(SelectionBetween(g.QuarterX(Anchor()), g.QuarterX(Caret())));
+}
+
+std::string TDayrule::Description() const {
+    const auto last = static_cast<std::int16_t>(4 * FTimeSlots);
+    return QuarterToTimeText(0) + " to " + QuarterToTimeText(last) + ", " +
+           (FHalfHourIncrements ? "half hours" : "quarter hours");
+}
+
+std::string TDayrule::RangeName(int index) const {
+    if (index < 0 || index >= RangeCount()) return {};
+    return (*FSelectedStart)[index] + " to " + (*FSelectedEnd)[index];
+}
+
+std::string TDayrule::ValueText() const {
+    std::string text;
+    for (int i = 0; i < RangeCount(); ++i) {
+        if (i > 0) text += ", ";
+        text += RangeName(i);
+    }
+    return text;
+}
+
+} // namespace vcl

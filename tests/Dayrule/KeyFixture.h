@@ -1,0 +1,79 @@
+#pragma once
+// Set-up for the keyboard, focus-mark and text tests: the demo's ruler in the test palette,
+// ranges, key presses and drags.
+
+#include "Fixture.h"
+#include "Palette.h"
+#include "support/Pixels.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vcl::test {
+
+using Texts = std::vector<std::string>;
+
+// "hh:mm" of quarter q from 00:00: the clock texts a ruler from StartHour 0 stores, worked
+// out with plain arithmetic.
+inline std::string Clock(int q) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", (q / 4) % 24, q % 4 * 15);
+    return buf;
+}
+
+class KeyTest : public RulerTest {
+protected:
+    // The demo's ruler (772 x 58, 12 slots, 16 pixels a quarter) unless told otherwise.
+    TDayrule& Demo(int width = 772, int slots = 12, bool halfHours = false, int startHour = 0) {
+        Ruler = std::make_unique<TDayrule>(nullptr);
+        Ruler->SetBounds(0, 0, width, 58);
+        UsePalette(*Ruler);
+        Ruler->SetTimeSlots(slots);
+        Ruler->SetStartHour(startHour);
+        Ruler->SetHalfHourIncrements(halfHours);
+        Paint();
+        return *Ruler;
+    }
+    void SetRanges(std::initializer_list<std::string> starts,
+                   std::initializer_list<std::string> ends) {
+        Ruler->SelectedStart()->Clear();
+        Ruler->SelectedEnd()->Clear();
+        for (const auto& s : starts) Ruler->SelectedStart()->Add(s);
+        for (const auto& e : ends) Ruler->SelectedEnd()->Add(e);
+        Ruler->Invalidate();
+        Paint();
+    }
+    // The key as the ruler hands it back: 0 when it took it.
+    Word Press(Word key, TShiftState shift = 0) {
+        Ruler->KeyDown(key, shift);
+        return key;
+    }
+    void PressTimes(int n, Word key, TShiftState shift = 0) {
+        for (int i = 0; i < n; ++i) Press(key, shift);
+    }
+    // Press at the first x, move through the others, release at the last, all at row 45.
+    void Drag(std::initializer_list<int> xs, TShiftState shift = 0) {
+        int last = *xs.begin();
+        Ruler->MouseDown(mbLeft, shift, last, 45);
+        for (const int* x = xs.begin() + 1; x != xs.end(); ++x) {
+            Ruler->MouseMove(shift, *x, 45);
+            last = *x;
+        }
+        Ruler->MouseUp(mbLeft, shift, last, 45);
+    }
+    // Whether the next full paint gives exactly what is on the surface now; the paint puts the
+    // marks back as the state says, so any trace shows.
+    ::testing::AssertionResult ScreenIsAPaint() {
+        const TSurface now = Ruler->Surface();
+        Ruler->Invalidate();
+        Paint();
+        return vcl::testing::SameAs(Ruler->Surface(), now);
+    }
+    Texts Starts() const { return Ruler->SelectedStart()->Lines(); }
+    Texts Ends() const { return Ruler->SelectedEnd()->Lines(); }
+    const TSurface& S() const { return Ruler->Surface(); }
+};
+
+} // namespace vcl::test
