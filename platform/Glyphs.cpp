@@ -5,6 +5,7 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -20,9 +21,22 @@ struct TGlyphEngine::TImpl {
     explicit TImpl(FcConfig* config) : Cache(config) {}
 };
 
-// fontconfig's current configuration, shared with anyone else in the process who uses it (Qt's
-// font database does); loaded here when nobody has yet.
-TGlyphEngine::TGlyphEngine() : TGlyphEngine(std::make_unique<TImpl>(FcConfigReference(nullptr))) {}
+namespace {
+std::atomic<bool> gShareCurrentConfiguration{false};
+
+FcConfig* EngineConfiguration() {
+    // fontconfig's current configuration, loaded by whoever uses it first; the reference taken
+    // here keeps it alive for the engine. A configuration of our own is freed with the engine.
+    if (gShareCurrentConfiguration.load()) return FcConfigReference(nullptr);
+    return FcInitLoadConfigAndFonts();
+}
+} // namespace
+
+void ShareCurrentFontConfiguration() {
+    gShareCurrentConfiguration.store(true);
+}
+
+TGlyphEngine::TGlyphEngine() : TGlyphEngine(std::make_unique<TImpl>(EngineConfiguration())) {}
 
 TGlyphEngine::TGlyphEngine(NoFonts) : TGlyphEngine(std::make_unique<TImpl>(FcConfigCreate())) {}
 

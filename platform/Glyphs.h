@@ -58,10 +58,15 @@ int PhysicalFontHeight(int height, double scale);
 void DrawGlyphs(TSurface& surface, const TFont& font, int x, int y, std::string_view utf8,
                 std::uint32_t pixel, double scale = 1.0);
 
+// The engine shares fontconfig's current configuration (the one Qt's font database loads and
+// frees) instead of loading a configuration of its own: a host that uses fontconfig itself calls
+// this at start-up, before the first text is measured or drawn, so the font configuration is
+// loaded once. Without it (headless, no Qt) the engine loads and frees a configuration of its
+// own. A call after the engine was created changes nothing.
+void ShareCurrentFontConfiguration();
+
 // The glyph engine owns the FreeType library, a reference to fontconfig's configuration, every
-// face opened and every glyph rendered. The configuration is fontconfig's current one, the one
-// Qt's font database uses too, so a program with both loads the font configuration once; without
-// Qt it is loaded on first use all the same. Instance() is the process-wide engine behind the
+// face opened and every glyph rendered. Instance() is the process-wide engine behind the
 // functions above: it is created on first use, lives until the process exits and is the text path's
 // only mutable global. Lookups are cached per (name, height, style), so after the first use of a
 // font and of a character, measuring and drawing text allocates nothing. Calls are serialised by a

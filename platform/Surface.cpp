@@ -6,6 +6,17 @@
 #include <utility>
 
 namespace vcl {
+namespace {
+
+// The present's copy: wide stores where the machine has them (one clone per instruction set,
+// chosen when the program loads).
+__attribute__((target_clones("avx2", "default"))) void OrCopy(const std::uint32_t* __restrict src,
+                                                              std::uint32_t* __restrict dst, int n,
+                                                              std::uint32_t orMask) {
+    for (int x = 0; x < n; ++x) dst[x] = src[x] | orMask;
+}
+
+} // namespace
 
 void TSurface::Resize(int width, int height, std::uint32_t fill) {
     FLogicalWidth = std::max(width, 0);
@@ -82,11 +93,8 @@ void TSurface::CopyOut(const TRect& area, std::uint32_t* dst, std::ptrdiff_t str
                        std::uint32_t orMask) const {
     const int x0 = std::max(area.Left, 0), x1 = std::min(area.Right, FWidth);
     const int y0 = std::max(area.Top, 0), y1 = std::min(area.Bottom, FHeight);
-    for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* __restrict src = Row(y) + x0;
-        std::uint32_t* __restrict out = dst + (y - area.Top) * stride + (x0 - area.Left);
-        for (int x = 0; x < x1 - x0; ++x) out[x] = src[x] | orMask;
-    }
+    for (int y = y0; y < y1; ++y)
+        OrCopy(Row(y) + x0, dst + (y - area.Top) * stride + (x0 - area.Left), x1 - x0, orMask);
 }
 
 } // namespace vcl

@@ -5,6 +5,7 @@
 #include "Palette.h"
 #include "platform/Beep.h"
 #include "platform/FormatSettings.h"
+#include "platform/Glyphs.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -33,6 +34,8 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char* argv[] = {program_invocation_name, nullptr};
     FQtApp = std::make_unique<QApplication>(argc, argv);
+    // Qt's font database and the glyph engine load one font configuration between them.
+    ShareCurrentFontConfiguration();
     // Qt switches the C library to the user's locale; numbers are read and written in the C
     // locale here, and the time and date texts follow FormatSettings alone.
     std::setlocale(LC_NUMERIC, "C");
