@@ -64,54 +64,53 @@ struct THosted {
     }
 };
 
-// The pointer sweeps to and fro across the ruler, as in ruler_bench.
+// The pointer sweeps to and fro across the ruler, as in ruler_bench. The third argument of each
+// benchmark says whether it presents (1), which is then checked.
 int NextX(int& x, int& step) {
     x += step;
     if (x > 760 || x < 10) step = -step;
     return x;
 }
 
-// Arguments: ranges, scale in hundredths.
-void BM_Move(benchmark::State& state) {
+// A drag on the hosted demo ruler at the benchmark's ranges and scale (in hundredths), one
+// `move` per iteration as the pointer sweeps.
+template <typename Move> void Sweep(benchmark::State& state, Move move) {
     const double scale = ScaleArg(state.range(1));
     const THosted h(static_cast<int>(state.range(0)), scale);
     if (!h.Ready(state, scale)) return;
     int x = 100, step = 7;
     for (auto _ : state) {
-        h.Ruler->MouseMove(0, NextX(x, step), 45);
-        benchmark::DoNotOptimize(h.Ruler->Surface().Data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_Move)->ArgsProduct({{0, 10'000}, {100, 200}});
-
-void BM_MoveAndPresent(benchmark::State& state) {
-    const double scale = ScaleArg(state.range(1));
-    const THosted h(static_cast<int>(state.range(0)), scale);
-    if (!h.Ready(state, scale)) return;
-    int x = 100, step = 7;
-    for (auto _ : state) {
-        h.Move(NextX(x, step));
-        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+        move(h, NextX(x, step));
         benchmark::ClobberMemory();
     }
     const TRect left = h.Ruler->Surface().DirtyArea();
-    if (left.Left < left.Right) state.SkipWithError("the host did not present the moves");
+    if (left.Left < left.Right && state.range(2) != 0)
+        state.SkipWithError("the host did not present the moves");
 }
-BENCHMARK(BM_MoveAndPresent)->ArgsProduct({{0, 10'000}, {100, 200}});
+
+void BM_Move(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Ruler->MouseMove(0, x, 45);
+        benchmark::DoNotOptimize(h.Ruler->Surface().Data());
+    });
+}
+BENCHMARK(BM_Move)->ArgsProduct({{0, 10'000}, {100, 200}, {0}});
+
+void BM_MoveAndPresent(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Move(x);
+        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+    });
+}
+BENCHMARK(BM_MoveAndPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
 
 void BM_MovePresentAndQtDraws(benchmark::State& state) {
-    const double scale = ScaleArg(state.range(1));
-    const THosted h(static_cast<int>(state.range(0)), scale);
-    if (!h.Ready(state, scale)) return;
-    int x = 100, step = 7;
-    for (auto _ : state) {
-        h.Move(NextX(x, step));
+    Sweep(state, [](const THosted& h, int x) {
+        h.Move(x);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        benchmark::ClobberMemory();
-    }
+    });
 }
-BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}});
+BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
 
 } // namespace
 

@@ -14,6 +14,7 @@
 // pixel outside the text cells; the program stops with exit code 1 when they differ.
 
 #include "DemoRuler.h"
+#include "Loops.h"
 #include "platform/Png.h"
 
 #include <QColor>
@@ -230,14 +231,7 @@ BENCHMARK(BM_QPainterOverCachedLayer)
 // The ruler's own paint, as in ruler_bench, for a comparison within one run.
 void BM_Paint(benchmark::State& state) {
     const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
-    for (auto _ : state) {
-        if (PaintOnce(*ruler) != 1) {
-            state.SkipWithError("no paint was delivered");
-            break;
-        }
-        benchmark::DoNotOptimize(ruler->Surface().Data());
-        benchmark::ClobberMemory();
-    }
+    PaintLoop(state, *ruler);
 }
 BENCHMARK(BM_Paint)
     ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
@@ -245,15 +239,7 @@ BENCHMARK(BM_Paint)
 
 // The floor: one memset of the surface's bytes (which a paint rewrites, see ruler_bench).
 void BM_Floor(benchmark::State& state) {
-    const auto ruler = DemoRuler(0, ScaleArg(state.range(0)));
-    std::vector<std::uint32_t> pixels(ruler->Surface().Bytes() / sizeof(std::uint32_t));
-    int byte = 0;
-    for (auto _ : state) {
-        byte = (byte + 1) & 0xFF;
-        benchmark::DoNotOptimize(pixels.data());
-        std::memset(pixels.data(), byte, pixels.size() * sizeof(std::uint32_t));
-        benchmark::ClobberMemory();
-    }
+    FloorLoop(state, DemoRuler(0, ScaleArg(state.range(0)))->Surface().Bytes());
 }
 BENCHMARK(BM_Floor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 

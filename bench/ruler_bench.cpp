@@ -4,6 +4,7 @@
 // Every benchmark checks that its work happened and stops with an error when it did not.
 
 #include "DemoRuler.h"
+#include "Loops.h"
 #include "TimeTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +21,7 @@ namespace {
 // the width rule. Arguments: ranges, scale in hundredths.
 void BM_Paint(benchmark::State& state) {
     const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
-    for (auto _ : state) {
-        if (PaintOnce(*ruler) != 1) {
-            state.SkipWithError("no paint was delivered");
-            break;
-        }
-        benchmark::DoNotOptimize(ruler->Surface().Data());
-        benchmark::ClobberMemory();
-    }
+    PaintLoop(state, *ruler);
     state.counters["bytes"] = static_cast<double>(ruler->Surface().Bytes());
 }
 BENCHMARK(BM_Paint)
@@ -42,15 +36,7 @@ void BM_Floor(benchmark::State& state) {
         state.SkipWithError("a paint leaves pixels of the surface alone: the floor is wrong");
         return;
     }
-    std::vector<std::uint32_t> pixels(ruler->Surface().Bytes() / sizeof(std::uint32_t));
-    int byte = 0;
-    for (auto _ : state) {
-        byte = (byte + 1) & 0xFF;
-        benchmark::DoNotOptimize(pixels.data());
-        std::memset(pixels.data(), byte, pixels.size() * sizeof(std::uint32_t));
-        benchmark::ClobberMemory();
-    }
-    state.counters["bytes"] = static_cast<double>(pixels.size() * sizeof(std::uint32_t));
+    FloorLoop(state, ruler->Surface().Bytes());
 }
 BENCHMARK(BM_Floor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
