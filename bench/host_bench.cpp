@@ -1,8 +1,8 @@
-// A drag move through the real Qt host, next to the move alone, in one run: the host maps the
-// pointer, the ruler draws its band, and the host presents what changed (copies it into the
-// image it shows and asks Qt to redraw that area). A third form also lets Qt draw the window,
-// which any Qt widget pays for. The offscreen platform with two screens, of device pixel ratio 1
-// and 2; the window is moved to the screen each benchmark asks for.
+// A drag move through the real Qt host, next to the move alone, in one run: the move and then
+// the host's present (what changed copied into the image it shows, and Qt asked to redraw that
+// area); the same delivered as a Qt mouse event, which the host maps and forwards; and that with
+// Qt drawing the window too, which any Qt widget pays for. The offscreen platform with two screens,
+// of device pixel ratio 1 and 2; the window is moved to the screen each benchmark asks for.
 
 #include "DemoRuler.h"
 #include "platform/qt/Application.h"
@@ -96,6 +96,18 @@ void BM_Move(benchmark::State& state) {
 }
 BENCHMARK(BM_Move)->ArgsProduct({{0, 10'000}, {100, 200}, {0}});
 
+// The move, then the host's present: what changed copied into the image it shows, and Qt asked
+// to redraw that area.
+void BM_MoveThenPresent(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Ruler->MouseMove(0, x, 45);
+        h.Host().Present();
+        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+    });
+}
+BENCHMARK(BM_MoveThenPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
+
+// The same through Qt's event: the host maps the pointer, forwards the move and presents.
 void BM_MoveAndPresent(benchmark::State& state) {
     Sweep(state, [](const THosted& h, int x) {
         h.Move(x);
