@@ -62,6 +62,26 @@ BENCHMARK(BM_PaintAfterListChange)
     ->Arg(100'000)
     ->Unit(benchmark::kMicrosecond);
 
+// A paint after a property changed: the cached layers are drawn again. The line colour goes to
+// and fro between two values, so every paint rebuilds them.
+void BM_PaintAfterPropertyChange(benchmark::State& state) {
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        ruler->SetLineColor(other ? clNavy : clBtnText);
+        if (ProcessPaintMessages() != 1) {
+            state.SkipWithError("no paint was delivered");
+            break;
+        }
+        benchmark::DoNotOptimize(ruler->Surface().Data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintAfterPropertyChange)
+    ->ArgsProduct({{0, 48}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
+
 // TimeTextToQuarter over the mix, one text per item, from StartHour 0 (the demo) and 8.
 void BM_TimeTextToQuarter(benchmark::State& state) {
     QuietPlatform();
