@@ -5,10 +5,9 @@
 // clock texts, line i of both being range i; dragging across the ruler selects a range that snaps
 // to the quarter-hour (or half-hour) grid.
 
-#include "Dayrule/Geometry.h"
-#include "Dayrule/PaintCache.h"
-#include "platform/Control.h"
-#include "platform/StringList.h"
+#include "../platform/Control.h"
+#include "../platform/StringList.h"
+#include "Geometry.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +15,14 @@
 #include <string>
 
 namespace vcl {
+
+namespace dayrule_detail {
+struct TPaintCache;
+// Frees the cache where its type is known (Paint.cpp), so this header does not need it.
+struct TPaintCacheDelete {
+    void operator()(TPaintCache* cache) const;
+};
+} // namespace dayrule_detail
 
 // The ranges' start and end texts; a plain string list.
 class TTimeList : public TStringList {};
@@ -106,8 +113,8 @@ public:
 
     // The mapping between quarters and pixels for the current size.
     RulerGeometry Geometry() const {
-        return RulerGeometry(static_cast<std::int16_t>(Width()), static_cast<std::int16_t>(Height()),
-                             FTimeSlots);
+        return RulerGeometry(static_cast<std::int16_t>(Width()),
+                             static_cast<std::int16_t>(Height()), FTimeSlots);
     }
     bool Dragging() const { return FDragging; }
 
@@ -272,8 +279,9 @@ private:
     std::int16_t FCaret = 0;
     std::int16_t FAnchor = 0;
     bool FKeySelecting = false;
-    // The layers and parsed ranges a paint reuses (Paint.cpp).
-    dayrule_detail::TPaintCache FPaint;
+    // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
+    std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;
+    dayrule_detail::TPaintCache& PaintCache();
 };
 
 } // namespace vcl

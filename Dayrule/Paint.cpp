@@ -4,6 +4,7 @@
 // (PaintCache.h); a paint composes the surface from them in one pass, taking the band's pixels
 // from the blocked layer wherever a merged run of blocks covers them.
 #include "Dayrule.h"
+#include "Dayrule/PaintCache.h"
 #include "Dayrule/Ticks.h"
 #include "platform/Beep.h"
 #include "platform/DateTime.h"
@@ -56,6 +57,15 @@ void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) 
 
 // ---- painting ------------------------------------------------------------------------------
 
+void dayrule_detail::TPaintCacheDelete::operator()(TPaintCache* cache) const {
+    delete cache;
+}
+
+TPaintCache& TDayrule::PaintCache() {
+    if (!FPaintCache) FPaintCache.reset(new TPaintCache);
+    return *FPaintCache;
+}
+
 void TDayrule::Dispatch(TMessage& message) {
     if (message.Msg == WM_PAINT) {
         WMPaint(message);
@@ -74,7 +84,7 @@ void TDayrule::WMPaint(TMessage&) {
     // the picture (a band in the middle of a drag with the drag's inverting settings, so the
     // drag goes on without a trace).
     TCanvas& c = *Canvas();
-    FPaint.Resting.ApplyTo(c);
+    PaintCache().Resting.ApplyTo(c);
     if (FSelectedStart->Count() == FSelectedEnd->Count() && Geometry().HasGrid() &&
         FSelectedStart->Count() > 0)
         c.Brush.Color = FSelectedColor; // the blocks' fill was the last brush colour
@@ -82,23 +92,24 @@ void TDayrule::WMPaint(TMessage&) {
 }
 
 void TDayrule::RebuildLayers(bool paired) {
+    TPaintCache& cache = PaintCache();
     const RulerGeometry g = Geometry();
-    for (TSurface* layer : {&FPaint.Plain, &FPaint.Blocked}) {
+    for (TSurface* layer : {&cache.Plain, &cache.Blocked}) {
         layer->SetScale(Surface().Scale());
         layer->Resize(g.Width(), g.Height());
     }
-    TCanvas plain(FPaint.Plain);
+    TCanvas plain(cache.Plain);
     DrawStatic(plain);
-    FPaint.Blocked = FPaint.Plain;
+    cache.Blocked = cache.Plain;
     if (paired) {
-        TCanvas blocked(FPaint.Blocked);
+        TCanvas blocked(cache.Blocked);
         TCanvasState::Of(plain).ApplyTo(blocked);
         FillRange(blocked, {0, g.DragTop() + 1, g.Width(), g.DragBottom() - 1});
         DrawBandTicks(blocked);
         DrawBandTicks(plain);
     }
-    FPaint.Resting = TCanvasState::Of(plain);
-    FPaint.Key.Store(*this, Surface().Scale(), paired);
+    cache.Resting = TCanvasState::Of(plain);
+    cache.Key.Store(*this, Surface().Scale(), paired);
 }
 
 // Steps 2 to 9 of a paint: everything but the range band.
@@ -200,11 +211,12 @@ void TDayrule::DrawLines(TCanvas& c) {
 // read once per change of the lists; a paint that does not read them sounds their beeps again,
 // as reading them would.
 void TDayrule::PaintRanges() {
+    TPaintCache& cache = PaintCache();
     const bool paired = FSelectedStart->Count() == FSelectedEnd->Count();
-    if (!FPaint.Key.Matches(*this, Surface().Scale(), paired)) RebuildLayers(paired);
+    if (!cache.Key.Matches(*this, Surface().Scale(), paired)) RebuildLayers(paired);
     TSurface& surface = Canvas()->Surface();
     if (!paired) {
-        surface.Compose(FPaint.Plain, FPaint.Blocked, 0, 0, {});
+        surface.Compose(cache.Plain, cache.Blocked, 0, 0, {});
         return;
     }
     const RulerGeometry g = Geometry();
@@ -213,14 +225,14 @@ void TDayrule::PaintRanges() {
     std::size_t columns = 0;
     // Without one pixel per quarter there is no grid to put blocks on.
     if (g.HasGrid()) {
-        if (!FPaint.Ranges.Refresh(*this, g.QuarterCount()))
-            for (int i = 0; i < FPaint.Ranges.Beeps(); ++i) MessageBeep(0);
-        for (const TQuarterRun& run : FPaint.Ranges.Runs())
-            FPaint.Columns[columns++] = {g.QuarterX(run.First), g.QuarterX(run.Last)};
+        if (!cache.Ranges.Refresh(*this, g.QuarterCount()))
+            for (int i = 0; i < cache.Ranges.Beeps(); ++i) MessageBeep(0);
+        for (const TQuarterRun& run : cache.Ranges.Runs())
+            cache.Columns[columns++] = {g.QuarterX(run.First), g.QuarterX(run.Last)};
     }
     const int top = std::min(FDragTop + 1, FDragBottom - 1);
     const int bottom = std::max(FDragTop + 1, FDragBottom - 1);
-    surface.Compose(FPaint.Plain, FPaint.Blocked, top, bottom, {FPaint.Columns.data(), columns});
+    surface.Compose(cache.Plain, cache.Blocked, top, bottom, {cache.Columns.data(), columns});
 }
 
 void TDayrule::FillRange(const TRect& rect) {

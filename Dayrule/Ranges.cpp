@@ -4,6 +4,7 @@
 // pointer move.
 #include "Dayrule.h"
 #include "Dayrule/Marks.h"
+#include "Dayrule/RangeRuns.h"
 #include "Dayrule/Ticks.h"
 
 #include <algorithm>

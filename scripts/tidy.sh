@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14)
-mapfile -t files < <(git ls-files 'platform/*.cpp' 'platform/qt/*.cpp' 'Dayrule/*.cpp' 'demo/*.cpp')
+mapfile -t files < <(git ls-files 'platform/*.cpp' 'platform/qt/*.cpp' 'Dayrule/*.cpp' 'demo/*.cpp' \
+  'widget/*.cpp' 'examples/*.cpp')
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$runner" -p "$build" -j "$(nproc)" -quiet "${files[@]}" >"$log" 2>&1 || true

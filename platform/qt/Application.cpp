@@ -1,11 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
-#include "GraphicHost.h"
-#include "Palette.h"
-#include "platform/Beep.h"
-#include "platform/FormatSettings.h"
-#include "platform/Glyphs.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -34,16 +30,11 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char* argv[] = {program_invocation_name, nullptr};
     FQtApp = std::make_unique<QApplication>(argc, argv);
-    // Qt's font database and the glyph engine load one font configuration between them.
-    ShareCurrentFontConfiguration();
     // Qt switches the C library to the user's locale; numbers are read and written in the C
     // locale here, and the time and date texts follow FormatSettings alone.
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_TIME, "C");
-    LoadFormatSettingsFromLocale();
-    LoadSystemColors(QApplication::palette());
-    FPreviousBeep = SetBeepSink([](unsigned) { QApplication::beep(); });
-    InstallPaintPump();
+    StartPlatform();
 }
 
 void TApplication::AddForm(TForm* form, std::function<void()> forget) {
@@ -83,13 +74,11 @@ void TApplication::Terminate() {
 
 void TApplication::Shutdown() {
     if (!FQtApp) return;
-    RemovePaintPump();
+    StopPlatform();
     FMainForm = nullptr;
     DestroyComponents();
     for (auto& forget : FForget) forget();
     FForget.clear();
-    SetBeepSink(std::move(FPreviousBeep));
-    FPreviousBeep = nullptr;
     FQtApp.reset();
 }
 

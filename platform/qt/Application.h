@@ -64,7 +64,6 @@ private:
     std::unique_ptr<QApplication> FQtApp;
     TForm* FMainForm = nullptr;
     std::vector<std::function<void()>> FForget;
-    std::function<void(unsigned)> FPreviousBeep;
 };
 
 // The one application object of the program.

@@ -126,6 +126,10 @@ void TGraphicHost::PresentAll() {
     for (TGraphicHost* h : hosts) h->Present();
 }
 
+void TGraphicHost::InvalidateAll() {
+    for (TGraphicHost* h : Hosts()) h->FControl->Invalidate();
+}
+
 void TGraphicHost::FollowPixelRatio() {
     FControl->SetScale(devicePixelRatioF());
 }

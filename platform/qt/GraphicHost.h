@@ -44,6 +44,8 @@ public:
 
     // Presents every host whose surface changed.
     static void PresentAll();
+    // Asks every hosted control for a paint (the system colours changed).
+    static void InvalidateAll();
 
     // Draws the control at the widget's device pixel ratio from now on (marking it when that is
     // a change); the host calls it when the window may have moved to another screen.

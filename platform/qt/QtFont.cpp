@@ -1,6 +1,7 @@
 #include "QtFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vcl {
@@ -12,6 +13,24 @@ QFont ToQFont(const TFont& font) {
     f.setItalic((font.Style() & fsItalic) != 0);
     f.setUnderline((font.Style() & fsUnderline) != 0);
     f.setStrikeOut((font.Style() & fsStrikeOut) != 0);
+    return f;
+}
+
+TFont FromQFont(const QFont& font, TColor color) {
+    TFont f;
+    f.SetName(font.family().toStdString());
+    const int pixels =
+        font.pixelSize() > 0
+            ? font.pixelSize()
+            : static_cast<int>(std::lround(font.pointSizeF() * ScreenPixelsPerInch / 72));
+    f.SetHeight(-std::max(pixels, 1));
+    TFontStyles style = 0;
+    if (font.bold()) style |= fsBold;
+    if (font.italic()) style |= fsItalic;
+    if (font.underline()) style |= fsUnderline;
+    if (font.strikeOut()) style |= fsStrikeOut;
+    f.SetStyle(style);
+    f.SetColor(color);
     return f;
 }
 

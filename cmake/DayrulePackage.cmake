@@ -1,0 +1,69 @@
+# What `cmake --install` puts under the prefix:
+#   lib/                      the libraries: dayrule_core, dayrule (the control), and with Qt
+#                             dayrule_qt and dayrule_widget
+#   include/dayrule/          DayruleWidget.h, DayruleRange.h (Qt only); Dayrule/ and platform/
+#                             for the toolkit-free control, whose headers include each other by
+#                             relative paths, so only include/ goes on a consumer's include path
+#   lib/cmake/Dayrule/        DayruleConfig.cmake with its version file and the exported targets
+#                             Dayrule::Core, Dayrule::Dayrule (and Dayrule::QtHost,
+#                             Dayrule::Widget in a file of their own, loaded with Qt 6)
+#   lib/pkgconfig/dayrule.pc  the toolkit-free control for pkg-config
+include(CMakePackageConfigHelpers)
+
+set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Dayrule)
+set(header_dir ${CMAKE_INSTALL_INCLUDEDIR}/dayrule)
+
+install(TARGETS vcl_core dayrule EXPORT DayruleTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The glyph engine's own parts (face matching, the face and glyph cache, blending) include
+# FreeType and fontconfig and stay private.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${header_dir}/platform
+  FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "FaceMatch.h" EXCLUDE
+  PATTERN "GlyphCache.h" EXCLUDE PATTERN "GlyphBlend.h" EXCLUDE)
+# The control's public headers; the folder's others are the paint's, the mouse's and the keys'
+# private helpers. A public header that includes one not listed here fails the consumer build.
+install(FILES ${PROJECT_SOURCE_DIR}/Dayrule/Dayrule.h ${PROJECT_SOURCE_DIR}/Dayrule/Geometry.h
+  DESTINATION ${header_dir}/Dayrule)
+install(EXPORT DayruleTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
+
+set(DAYRULE_WITH_WIDGET OFF)
+if(TARGET dayrule_widget)
+  set(DAYRULE_WITH_WIDGET ON)
+  install(TARGETS vcl_qt dayrule_widget EXPORT DayruleWidgetTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/widget/include/dayrule/ DESTINATION ${header_dir})
+  install(EXPORT DayruleWidgetTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
+endif()
+
+# What the config file needs to know about this build.
+if(BUILD_SHARED_LIBS)
+  set(DAYRULE_SHARED ON)
+else()
+  set(DAYRULE_SHARED OFF)
+endif()
+if(NOT DAYRULE_QT_XCB)
+  set(DAYRULE_QT_XCB OFF)
+endif()
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/DayruleConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/DayruleConfig.cmake INSTALL_DESTINATION ${config_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/DayruleConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/DayruleConfig.cmake
+              ${PROJECT_BINARY_DIR}/DayruleConfigVersion.cmake
+        DESTINATION ${config_dir})
+
+# The .pc file finds the prefix from where it lies, so an install with --prefix or DESTDIR stays
+# right.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(DAYRULE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+  string(REGEX REPLACE "/$" "" up "${up}")
+  set(DAYRULE_PC_PREFIX "\${pcfiledir}/${up}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/dayrule.pc.in ${PROJECT_BINARY_DIR}/dayrule.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/dayrule.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

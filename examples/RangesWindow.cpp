@@ -1,0 +1,81 @@
+#include "RangesWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString RangeText(const DayruleRange& range) {
+    return range.start.toString("HH:mm") + " - " + range.end.toString("HH:mm");
+}
+
+} // namespace
+
+RangesWindow::RangesWindow(bool printRanges, QWidget* parent)
+    : QMainWindow(parent), m_ruler(new DayruleWidget), m_start(new QTimeEdit(QTime(9, 0))),
+      m_end(new QTimeEdit(QTime(10, 30))), m_list(new QListWidget), m_printRanges(printRanges) {
+    setWindowTitle("Dayrule example");
+    // A working day: twelve hours from 8:00.
+    m_ruler->setStartHour(8);
+    m_start->setDisplayFormat("HH:mm");
+    m_end->setDisplayFormat("HH:mm");
+
+    auto* add = new QPushButton("&Add");
+    auto* remove = new QPushButton("&Remove");
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("From"));
+    row->addWidget(m_start);
+    row->addWidget(new QLabel("to"));
+    row->addWidget(m_end);
+    row->addWidget(add);
+    row->addWidget(remove);
+    row->addStretch();
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->addWidget(m_ruler);
+    column->addLayout(row);
+    column->addWidget(m_list);
+    setCentralWidget(central);
+    resize(800, 400);
+
+    connect(add, &QPushButton::clicked, this, &RangesWindow::addRange);
+    connect(remove, &QPushButton::clicked, this, &RangesWindow::removeRange);
+    connect(m_ruler, &DayruleWidget::rangesChanged, this, &RangesWindow::showRanges);
+    connect(m_ruler, &DayruleWidget::rangeSelected, this, &RangesWindow::showSelection);
+    showRanges();
+}
+
+void RangesWindow::addRange() {
+    const DayruleResult result = m_ruler->addRange(m_start->time(), m_end->time());
+    if (!result) statusBar()->showMessage(result.message());
+}
+
+void RangesWindow::removeRange() {
+    const DayruleResult result = m_ruler->removeRange(m_list->currentRow());
+    if (!result) statusBar()->showMessage("Choose a range in the list first.");
+}
+
+// The list holds exactly the ruler's ranges, in its order, so row i is range i.
+void RangesWindow::showRanges() {
+    m_list->clear();
+    for (const DayruleRange& range : m_ruler->ranges()) m_list->addItem(RangeText(range));
+    if (!m_printRanges) return;
+    QStringList lines;
+    for (int i = 0; i < m_list->count(); ++i) lines << m_list->item(i)->text();
+    QTextStream(stdout) << "ranges: " << lines.join(", ") << Qt::endl;
+}
+
+void RangesWindow::showSelection(QTime start, QTime end, bool appended) {
+    m_start->setTime(start);
+    m_end->setTime(end);
+    statusBar()->showMessage(
+        QString("Selected %1%2")
+            .arg(RangeText({start, end}), appended ? ", added to the others" : ""));
+}

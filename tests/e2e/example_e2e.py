@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""End-to-end test of the example program (examples/).
+
+Starts the real program in its own X server (Xvfb) with --print-ranges, finds the ruler in a
+screenshot by its black frame, drags across it with xdotool as a user would (once plainly, once
+with Ctrl), and reads what the window's list shows from the lines the program prints. Then closes
+the window the way a window manager does and expects exit code 0.
+
+Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
+"""
+
+import argparse
+import os
+import sys
+import time
+
+from harness import Failure, Session, expect, run_in_xvfb
+
+BLACK = (0, 0, 0)
+# The example's ruler: 12 slots from 8:00.
+SLOTS = 12
+START_HOUR = 8
+
+
+def clock(quarter):
+    minutes = START_HOUR * 60 + 15 * quarter
+    return f"{minutes // 60 % 24:02d}:{minutes % 60:02d}"
+
+
+class ExampleSession(Session):
+    def __init__(self, display, program, output):
+        super().__init__(display, [program, "--print-ranges"], output,
+                         log_name="example-output.txt")
+        self.log_path = os.path.join(output, "example-output.txt")
+
+    def find_ruler(self, screen):
+        """The ruler's left, top and width on the screen, and the rows of its selection band,
+        from its black lines: the frame's top edge (row 1, columns 2 to Width - 2) is the first
+        long black line of the window; the separator above the selection band and the frame's
+        bottom edge are the last two below it that span the same columns."""
+        x0, y0 = self.origin
+        w, h = self.size
+        for y in range(y0, y0 + h):
+            run_start, run = None, 0
+            for x in range(x0, x0 + w):
+                if screen.pixel(x, y) == BLACK:
+                    if run == 0:
+                        run_start = x
+                    run += 1
+                    if run >= 200:
+                        break
+                else:
+                    run = 0
+            if run >= 200:
+                while screen.pixel(run_start + run, y) == BLACK:
+                    run += 1
+                left, top, width = run_start - 2, y - 1, run + 3
+                lines = [r for r in range(top + 2, min(top + 400, y0 + h))
+                         if all(screen.pixel(x, r) == BLACK
+                                for x in range(left + 3, left + width - 3, 7))]
+                expect(len(lines) >= 2, "the ruler's lines were not found")
+                return left, top, width, (lines[-2] + 1, lines[-1])
+        raise Failure("no ruler frame in the window")
+
+    def printed(self):
+        with open(self.log_path, errors="replace") as f:
+            return [line.strip() for line in f if line.startswith("ranges:")]
+
+    def wait_printed(self, expected, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            lines = self.printed()
+            if lines and lines[-1] == expected:
+                return
+            if time.monotonic() > deadline:
+                raise Failure(f"the list did not show {expected!r}; printed {lines}")
+            time.sleep(0.05)
+
+
+def run(display, program, output):
+    s = ExampleSession(display, program, output)
+    try:
+        s.find_window("Dayrule example")
+        s.wait_printed("ranges:")
+        screen = s.wait_for("the ruler", lambda sc: _has_ruler(s, sc))
+        left, top, width, band = s.find_ruler(screen)
+        expect((width - 4) % (4 * SLOTS) == 0, f"the ruler's width {width} breaks the width rule")
+        quarter = (width - 4) // (4 * SLOTS)
+        y = (band[0] + band[1]) // 2
+
+        def column(q):
+            return left + 2 + q * quarter + quarter // 2
+
+        # Quarters 4 to 9 of a ruler from 8:00: 09:00 to 10:30 once the end widens by a step.
+        s.drag([(column(4) + (column(9) - column(4)) * i // 4, y) for i in range(5)])
+        s.wait_printed(f"ranges: {clock(4)} - {clock(10)}")
+        s.drag([(column(12), y), (column(13), y)], ctrl=True)
+        s.wait_printed(f"ranges: {clock(4)} - {clock(10)}, {clock(12)} - {clock(14)}")
+        shot = s.shot()
+        s.save(shot, "after-drags")
+        background = shot.pixel(column(2), y)
+        expect(shot.pixel(column(6), y) != background, "the first range shows no block")
+        code = s.close_window()
+        expect(code == 0, f"the program ended with code {code}")
+        print("example: drag and Ctrl-drag listed; closed with code 0")
+    finally:
+        s.close()
+
+
+def _has_ruler(session, screen):
+    try:
+        session.find_ruler(screen)
+        return True
+    except Failure:
+        return False
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+    return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

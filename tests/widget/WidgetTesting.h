@@ -1,0 +1,48 @@
+#pragma once
+// Helpers for the widget's tests: one plain QApplication on the offscreen platform for the whole
+// program (no TApplication: the widget must start what it needs by itself), a window holding one
+// DayruleWidget in a layout, mouse input through the window as Qt delivers it, and the picture
+// the window shows.
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <dayrule/DayruleWidget.h>
+#include <memory>
+#include <vector>
+
+namespace widget_testing {
+
+// Lets the event loop handle what is waiting, the queued paint call included.
+void Pump();
+
+// A top-level window whose layout (no margins) holds the ruler widget on top, at the window's
+// width, in a parent background of kParentColor.
+class RulerWindow {
+public:
+    explicit RulerWindow(int width = 772);
+    ~RulerWindow();
+
+    DayruleWidget& Ruler() const { return *FRuler; }
+    QWidget& Window() const { return *FWindow; }
+    void Resize(int width);
+    // What the window shows now, in its coordinates.
+    QImage Shown() const;
+    // Window coordinates of a point given in the ruler widget's coordinates.
+    QPoint At(int x, int y) const;
+
+    // Mouse input at ruler-widget coordinates, through the window as a user's would come.
+    void Press(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void Move(QPoint to);
+    void Release(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // Press at `from`, move in a few steps to `to`, release there.
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+private:
+    std::unique_ptr<QWidget> FWindow;
+    DayruleWidget* FRuler;
+};
+
+constexpr QRgb kParentColor = 0xFF00FF; // magenta, which the ruler never shows by default
+
+} // namespace widget_testing

@@ -1,0 +1,186 @@
+// How the widget looks: it follows the application's palette at run time, asks for a size that
+// holds its labels and caption, and starts the platform only once however many widgets there are.
+
+#include "WidgetTesting.h"
+#include "platform/Beep.h"
+#include "platform/FormatSettings.h"
+#include "support/CaseName.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+using widget_testing::RulerWindow;
+
+QRgb Rgb(const QColor& c) {
+    return c.rgb() & 0xFFFFFF;
+}
+
+// A dark palette, and the light one back when the test ends.
+class DarkPalette : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FLight = QApplication::palette();
+        dark = FLight;
+        dark.setColor(QPalette::Button, QColor(40, 40, 48));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Text, QColor(220, 220, 200));
+        dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+        dark.setColor(QPalette::Light, QColor(90, 90, 90));
+        dark.setColor(QPalette::Highlight, QColor(0, 90, 160));
+        dark.setColor(QPalette::HighlightedText, QColor(250, 250, 250));
+    }
+    void TearDown() override {
+        QApplication::setPalette(FLight);
+        widget_testing::Pump();
+    }
+    QPalette dark;
+
+private:
+    QPalette FLight;
+};
+
+TEST_F(DarkPalette, EveryRulerRepaintsInTheNewColours) {
+    RulerWindow first(772), second(500);
+    second.Ruler().setLineColor(Qt::red);
+    QSignalSpy background(&first.Ruler(), &DayruleWidget::colorChanged);
+    QSignalSpy text(&first.Ruler(), &DayruleWidget::textColorChanged);
+    QSignalSpy line(&second.Ruler(), &DayruleWidget::lineColorChanged);
+    ASSERT_NE(Rgb(first.Ruler().color()), 0x282830u);
+
+    QApplication::setPalette(dark);
+    widget_testing::Pump();
+
+    EXPECT_EQ(first.Ruler().color(), QColor(40, 40, 48));
+    EXPECT_EQ(background.count(), 1);
+    // The labels follow the palette's text colour, so they stay readable on the dark face.
+    EXPECT_EQ(first.Ruler().textColor(), QColor(220, 220, 200));
+    EXPECT_EQ(text.count(), 1);
+    // A colour set by hand stays as it is.
+    EXPECT_EQ(second.Ruler().lineColor(), QColor(Qt::red));
+    EXPECT_EQ(line.count(), 0);
+    // Both rulers show the new face colour in the selection band, and the highlight on the right.
+    for (RulerWindow* w : {&first, &second}) {
+        const QImage shown = w->Shown();
+        const QPoint band = w->At(w->Ruler().width() / 2 + 5, 48);
+        EXPECT_EQ(shown.pixel(band) & 0xFFFFFF, 0x282830u);
+    }
+    const QImage shown = first.Shown();
+    EXPECT_EQ(shown.pixel(first.At(771, 30)) & 0xFFFFFF, 0x5A5A5Au);
+    // The date band takes the selection colour of the palette.
+    EXPECT_EQ(shown.pixel(first.At(10, 10)) & 0xFFFFFF, 0x005AA0u);
+}
+
+// The hint is the ruler's classic size: 400 x 58 narrowed by the width rule to 388, with labels
+// such as "10:00" (27 pixels in the default font) inside 32-pixel slots.
+TEST(WidgetSize, TheHintIsTheClassicRuler) {
+    DayruleWidget w;
+    EXPECT_EQ(w.sizeHint(), QSize(388, 58));
+    EXPECT_EQ(w.minimumSizeHint(), QSize(388, 58));
+    w.setTimeSlots(24);
+    EXPECT_EQ(w.sizeHint(), QSize(772, 58));
+}
+
+// A label's top row is H - H div 3 + Font.Height - H div 6; with 20-pixel labels it first reaches
+// the tick band's top row H div 3 at H = 107 (row 35 of 35; 106 gives row 34 above row 35).
+TEST(WidgetSize, LargerLabelsMakeItTaller) {
+    DayruleWidget w;
+    QFont label("DejaVu Sans");
+    label.setPixelSize(20);
+    w.setFont(label);
+    EXPECT_EQ(w.sizeHint().height(), 107);
+    EXPECT_EQ(w.minimumSizeHint().height(), 107);
+}
+
+struct FitCase {
+    std::string Name;
+    int Slots;
+    bool AmPm;
+    bool Centre;
+    int LabelPixels;
+    int DatePixels;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class WidgetFit : public ::testing::TestWithParam<FitCase> {};
+
+// At its minimum size, every label stays inside the tick band and ends before the next slot's
+// hour line, and the caption stays inside the date band. Labels are drawn in pure red and the
+// caption in pure green, so their pixels can be told from everything else.
+TEST_P(WidgetFit, LabelsAndCaptionFitAtTheMinimumSize) {
+    const FitCase& c = GetParam();
+    RulerWindow window(100);
+    DayruleWidget& w = window.Ruler();
+    w.setTimeSlots(c.Slots);
+    w.setAmpmFormat(c.AmPm);
+    w.setCenterTime(c.Centre);
+    QFont label("DejaVu Sans"), caption("DejaVu Sans");
+    label.setPixelSize(c.LabelPixels);
+    caption.setPixelSize(c.DatePixels);
+    caption.setBold(true);
+    w.setFont(label);
+    w.setDateTextFont(caption);
+    w.setDate("12/31/99");
+    w.setTextColor(Qt::red);
+    w.setDateTextColor(Qt::green);
+    w.setColor(Qt::white);
+    w.setDateBoxColor(Qt::white);
+
+    const QSize size = w.minimumSizeHint();
+    ASSERT_LE(size.width(), w.sizeHint().width());
+    window.Resize(size.width());
+    ASSERT_EQ(w.size(), size);
+    const QImage shown = window.Shown();
+    const int h = size.height(), band = h / 3, slot = (size.width() - 4) / c.Slots;
+    int red = 0, green = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor p(shown.pixel(window.At(x, y)));
+            if (p.red() > 200 && p.green() < 80 && p.blue() < 80) {
+                ++red;
+                ASSERT_TRUE(y >= band && y < h - band) << "label pixel at row " << y;
+                ASSERT_NE((x - 2) % slot, slot - 1)
+                    << "label pixel at column " << x << ", just before an hour line";
+            }
+            if (p.green() > 200 && p.red() < 80 && p.blue() < 80) {
+                ++green;
+                ASSERT_TRUE(y >= 2 && y < band - 1) << "caption pixel at row " << y;
+            }
+        }
+    }
+    EXPECT_GT(red, 0) << "no label was drawn";
+    EXPECT_GT(green, 0) << "no caption was drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widget, WidgetFit,
+                         ::testing::Values(FitCase{"classic", 12, false, false, 11, 11},
+                                           FitCase{"am pm", 12, true, false, 11, 11},
+                                           FitCase{"centred am pm", 12, true, true, 11, 11},
+                                           FitCase{"24 slots", 24, false, false, 11, 11},
+                                           FitCase{"large labels", 12, false, false, 20, 11},
+                                           FitCase{"large caption", 6, true, false, 11, 24}),
+                         vcl::testing::CaseName());
+
+// The first widget started the platform; later ones find it started and leave alone what was
+// set meanwhile: a beep sink, the international settings.
+TEST(WidgetStart, OnlyTheFirstWidgetStartsThePlatform) {
+    DayruleWidget first;
+    int beeps = 0;
+    vcl::BeepSink previous = vcl::SetBeepSink([&](unsigned) { ++beeps; });
+    vcl::FormatSettings.TimeSeparator = '.';
+    DayruleWidget second;
+    vcl::MessageBeep(0);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(vcl::FormatSettings.TimeSeparator, '.');
+    ASSERT_TRUE(second.addRange(QTime(9, 0), QTime(9, 30)));
+    EXPECT_EQ(second.startTexts(), QStringList{"09.00"});
+    vcl::SetBeepSink(std::move(previous));
+    vcl::ResetFormatSettings();
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
+#include "RangeTexts.h"
+#include "RulerFit.h"
+#include "WidgetPrivate.h"
+#include "platform/qt/GraphicHost.h"
+#include "platform/qt/QtFont.h"
+#include "platform/qt/Startup.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <limits>
+
+// ---- the private side ----------------------------------------------------------------------
+
+DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
+    : q(widget), FRuler(std::make_unique<vcl::TDayrule>(nullptr)) {
+    FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
+                                     const std::string& end,
+                                     bool appended) { Selected(start, end, appended); };
+    FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
+    FHost = new vcl::TGraphicHost(*FRuler, &q);
+    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
+        FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
+}
+
+DayruleWidgetPrivate::~DayruleWidgetPrivate() {
+    delete FHost;
+}
+
+void DayruleWidgetPrivate::LayoutRuler() {
+    constexpr int kMost = std::numeric_limits<std::int16_t>::max();
+    const int cell = std::clamp(q.width(), 0, kMost);
+    const int width = vcl::RulerGeometry::WidthRule(cell, FRuler->TimeSlots());
+    // The spare columns go to both sides evenly; the parent's background shows through them.
+    FRuler->SetBounds((cell - width) / 2, 0, width, std::clamp(q.height(), 0, kMost));
+    FHost->SyncGeometry();
+}
+
+// The user stored a range. rangesChanged comes first, so that a slot of rangeSelected finds the
+// range in ranges() already.
+void DayruleWidgetPrivate::Selected(const std::string& start, const std::string& end,
+                                    bool appended) {
+    ReportRanges();
+    const DayruleRange range = dayrule_widget::RangeOfTexts(start, end);
+    emit q.rangeSelected(range.start, range.end, appended);
+}
+
+// ---- the widget ----------------------------------------------------------------------------
+
+DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
+    // Before the ruler is made: it takes today's date in the user's format.
+    vcl::StartPlatform();
+    d = std::make_unique<DayruleWidgetPrivate>(*this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The labels' font is the widget's own, set here so that it does not follow the parent's.
+    QWidget::setFont(vcl::ToQFont(*d->Ruler().Font()));
+    d->LayoutRuler();
+}
+
+DayruleWidget::~DayruleWidget() = default;
+
+int DayruleWidget::timeSlots() const {
+    return d->Ruler().TimeSlots();
+}
+int DayruleWidget::startHour() const {
+    return d->Ruler().StartHour();
+}
+bool DayruleWidget::ampmFormat() const {
+    return d->Ruler().AMPMFormat();
+}
+bool DayruleWidget::halfHourIncrements() const {
+    return d->Ruler().HalfHourIncrements();
+}
+bool DayruleWidget::centerTime() const {
+    return d->Ruler().CenterTime();
+}
+QString DayruleWidget::date() const {
+    return QString::fromStdString(d->Ruler().Date());
+}
+
+void DayruleWidget::setTimeSlots(int count) {
+    const int before = timeSlots();
+    d->Ruler().SetTimeSlots(count);
+    if (timeSlots() == before) return;
+    d->LayoutRuler();
+    updateGeometry();
+    emit timeSlotsChanged(timeSlots());
+}
+
+void DayruleWidget::setStartHour(int hour) {
+    const int before = startHour();
+    d->Ruler().SetStartHour(hour);
+    if (startHour() != before) emit startHourChanged(startHour());
+}
+
+void DayruleWidget::setAmpmFormat(bool on) {
+    const bool before = ampmFormat();
+    const int hour = startHour();
+    d->Ruler().SetAMPMFormat(on);
+    if (ampmFormat() == before) return;
+    updateGeometry();
+    emit ampmFormatChanged(on);
+    if (startHour() != hour) emit startHourChanged(startHour());
+}
+
+void DayruleWidget::setHalfHourIncrements(bool on) {
+    if (on == halfHourIncrements()) return;
+    d->Ruler().SetHalfHourIncrements(on);
+    emit halfHourIncrementsChanged(on);
+}
+
+void DayruleWidget::setCenterTime(bool on) {
+    if (on == centerTime()) return;
+    d->Ruler().SetCenterTime(on);
+    updateGeometry();
+    emit centerTimeChanged(on);
+}
+
+void DayruleWidget::setDate(const QString& date) {
+    const std::string before = d->Ruler().Date();
+    d->Ruler().SetDate(date.toStdString());
+    if (d->Ruler().Date() == before) return;
+    updateGeometry();
+    emit dateChanged(this->date());
+}
+
+QSize DayruleWidget::sizeHint() const {
+    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
+    return {fit.Width, fit.Height};
+}
+
+QSize DayruleWidget::minimumSizeHint() const {
+    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
+    return {fit.MinimumWidth, fit.Height};
+}
+
+bool DayruleWidget::event(QEvent* event) {
+    // Sent to every widget, also one with a palette of its own.
+    if (d && event->type() == QEvent::ApplicationPaletteChange) d->FollowPalette();
+    return QWidget::event(event);
+}
+
+void DayruleWidget::changeEvent(QEvent* event) {
+    if (d) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+            d->FollowFont();
+            break;
+        case QEvent::PaletteChange:
+            d->FollowPalette();
+            break;
+        case QEvent::EnabledChange:
+            d->Ruler().SetEnabled(isEnabled());
+            break;
+        default:
+            break;
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void DayruleWidget::resizeEvent(QResizeEvent* event) {
+    d->LayoutRuler();
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// DayruleWidget: the time-slot ruler as an ordinary QWidget. Hour slots with quarter and
+// half-hour ticks, hour labels and a date caption; the user drags across the bottom band to
+// select a time range, which snaps to the quarter-hour (or half-hour) grid and replaces the
+// selected ranges, or is added to them when Ctrl is held at the release.
+//
+// It works in any QApplication. The first widget made starts what the ruler needs from the
+// application once: the user's time and date formats, the system colours from the application's
+// palette (followed when it changes), the desktop bell, and the paint pump on the event loop.
+//
+// This header includes Qt only; the ruler behind it stays private.
+
+#include "DayruleRange.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QWidget>
+#include <memory>
+
+class DayruleWidgetPrivate;
+
+class DayruleWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int timeSlots READ timeSlots WRITE setTimeSlots NOTIFY timeSlotsChanged)
+    Q_PROPERTY(int startHour READ startHour WRITE setStartHour NOTIFY startHourChanged)
+    Q_PROPERTY(bool ampmFormat READ ampmFormat WRITE setAmpmFormat NOTIFY ampmFormatChanged)
+    Q_PROPERTY(bool halfHourIncrements READ halfHourIncrements WRITE setHalfHourIncrements NOTIFY
+                   halfHourIncrementsChanged)
+    Q_PROPERTY(bool centerTime READ centerTime WRITE setCenterTime NOTIFY centerTimeChanged)
+    Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
+    Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setHighlightColor NOTIFY
+                   highlightColorChanged)
+    Q_PROPERTY(
+        QColor dateBoxColor READ dateBoxColor WRITE setDateBoxColor NOTIFY dateBoxColorChanged)
+    Q_PROPERTY(QColor lineSelectColor READ lineSelectColor WRITE setLineSelectColor NOTIFY
+                   lineSelectColorChanged)
+    Q_PROPERTY(
+        QColor selectedColor READ selectedColor WRITE setSelectedColor NOTIFY selectedColorChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(
+        QColor dateTextColor READ dateTextColor WRITE setDateTextColor NOTIFY dateTextColorChanged)
+    // QWidget's font, with a signal: the font of the hour labels.
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(
+        QFont dateTextFont READ dateTextFont WRITE setDateTextFont NOTIFY dateTextFontChanged)
+    Q_PROPERTY(QList<DayruleRange> ranges READ ranges NOTIFY rangesChanged)
+
+public:
+    explicit DayruleWidget(QWidget* parent = nullptr);
+    ~DayruleWidget() override;
+
+    // 1 to 24; a value below 1 stores 1, above 24 stores 24.
+    int timeSlots() const;
+    // 0 to 23; a value outside stores 0.
+    int startHour() const;
+    // Entering AM/PM form moves a start hour above 12 back by 12.
+    bool ampmFormat() const;
+    bool halfHourIncrements() const;
+    bool centerTime() const;
+    // The date caption, in the short date format; a text that is no date reads "0/0/0".
+    QString date() const;
+
+    // Colours read as they show now. Setting an invalid QColor gives a colour back its default,
+    // which follows the application's palette; a valid one is used as it is (alpha ignored).
+    QColor color() const;
+    QColor lineColor() const;
+    QColor shadowColor() const;
+    QColor highlightColor() const;
+    QColor dateBoxColor() const;
+    QColor lineSelectColor() const;
+    QColor selectedColor() const;
+    QColor textColor() const;
+    QColor dateTextColor() const;
+
+    QFont dateTextFont() const;
+
+    // The selected ranges, in the order they were added.
+    QList<DayruleRange> ranges() const;
+    int rangeCount() const;
+    // Replaces all ranges. Times between quarters round up to the next quarter.
+    DayruleResult setRanges(const QList<DayruleRange>& ranges);
+    DayruleResult addRange(const DayruleRange& range);
+    DayruleResult addRange(QTime start, QTime end) { return addRange(DayruleRange(start, end)); }
+    DayruleResult removeRange(int index);
+
+    // The ranges as clock texts, line i of both lists being range i ("09:15", "01:30 PM").
+    QStringList startTexts() const;
+    QStringList endTexts() const;
+    // Replaces all ranges by texts, kept as written.
+    DayruleResult setRangeTexts(const QStringList& starts, const QStringList& ends);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    void setTimeSlots(int count);
+    void setStartHour(int hour);
+    void setAmpmFormat(bool on);
+    void setHalfHourIncrements(bool on);
+    void setCenterTime(bool on);
+    void setDate(const QString& date);
+    void setColor(const QColor& color);
+    void setLineColor(const QColor& color);
+    void setShadowColor(const QColor& color);
+    void setHighlightColor(const QColor& color);
+    void setDateBoxColor(const QColor& color);
+    void setLineSelectColor(const QColor& color);
+    void setSelectedColor(const QColor& color);
+    void setTextColor(const QColor& color);
+    void setDateTextColor(const QColor& color);
+    void setDateTextFont(const QFont& font);
+    void clearRanges();
+
+Q_SIGNALS:
+    void timeSlotsChanged(int count);
+    void startHourChanged(int hour);
+    void ampmFormatChanged(bool on);
+    void halfHourIncrementsChanged(bool on);
+    void centerTimeChanged(bool on);
+    void dateChanged(const QString& date);
+    void colorChanged(const QColor& color);
+    void lineColorChanged(const QColor& color);
+    void shadowColorChanged(const QColor& color);
+    void highlightColorChanged(const QColor& color);
+    void dateBoxColorChanged(const QColor& color);
+    void lineSelectColorChanged(const QColor& color);
+    void selectedColorChanged(const QColor& color);
+    void textColorChanged(const QColor& color);
+    void dateTextColorChanged(const QColor& color);
+    void fontChanged(const QFont& font);
+    void dateTextFontChanged(const QFont& font);
+    // The stored ranges changed, by the user or by a call.
+    void rangesChanged();
+    // The user finished a drag: the range it selected, and whether it was added to the others.
+    void rangeSelected(QTime start, QTime end, bool appended);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class DayruleWidgetPrivate;
+    std::unique_ptr<DayruleWidgetPrivate> d;
+};
