@@ -120,10 +120,12 @@ void FillArea(TSurface& s, const TClipped& c, TBrushStyle style, TInk ink) {
         const TClipped rows = Physical(s, {c.X0, y, c.X1, y + 1});
         const int phase = (c.X0 + y) % kHatchPeriod;
         const int first = c.X0 + (phase == 0 ? 0 : kHatchPeriod - phase);
-        for (int py = rows.Y0; py < rows.Y1; ++py) {
-            std::uint32_t* row = s.Row(py);
-            for (int x = first; x < c.X1; x += kHatchPeriod)
-                ApplySpan(row, static_cast<int>(m.Edge(x)), static_cast<int>(m.Edge(x + 1)), ink);
+        std::uint32_t* const top = s.Row(rows.Y0);
+        const std::ptrdiff_t stride = s.Width();
+        for (int x = first; x < c.X1; x += kHatchPeriod) {
+            const auto x0 = static_cast<int>(m.Edge(x)), x1 = static_cast<int>(m.Edge(x + 1));
+            std::uint32_t* row = top;
+            for (int py = rows.Y0; py < rows.Y1; ++py, row += stride) ApplySpan(row, x0, x1, ink);
         }
     }
 }
