@@ -2,6 +2,7 @@
 #include "Dayrule.h"
 
 #include "platform/Beep.h"
+#include "platform/ClassBuilder.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -138,47 +139,56 @@ void TDayrule::SetAbout(const TStringList* value) {
 
 // ---- published properties ------------------------------------------------------------------
 
+// The ruler's own properties first, always stored and without defaults; then its ancestors'
+// again, unchanged, in the ruler's order. Its Color hides the base's: the ruler paints with its
+// own field only.
 const TClassInfo& TDayrule::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        namespace pc = props::control;
-        using T = TDayrule;
-        TClassInfo i{"TDayrule", &TPaintBox::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TDayrule(owner); }, {}};
-        i.Props = {
-            props::Strings("About", &T::About),
-            props::Color("Color", &T::Color, &T::SetColor),
-            props::Color("LineColor", &T::LineColor, &T::SetLineColor),
-            props::Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor),
-            props::Color("HighlightColor", &T::HighlightColor, &T::SetHighlightColor),
-            props::Color("DateBoxColor", &T::DateBoxColor, &T::SetDateBoxColor),
-            props::Color("LineSelectColor", &T::LineSelectColor, &T::SetLineSelectColor),
-            props::FontProp("DateTextFont", &T::DateTextFont),
-            props::String("Date", &T::Date, &T::SetDate),
-            props::Integer("TimeSlots", &T::TimeSlots, &T::SetTimeSlots),
-            props::Integer("StartHour", &T::StartHour, &T::SetStartHour),
-            props::Boolean("AMPMFormat", &T::AMPMFormat, &T::SetAMPMFormat),
-            props::Boolean("HalfHourIncrements", &T::HalfHourIncrements, &T::SetHalfHourIncrements),
-            props::Boolean("CenterTime", &T::CenterTime, &T::SetCenterTime),
-            props::Strings("SelectedStart", &T::SelectedStart),
-            props::Strings("SelectedEnd", &T::SelectedEnd),
-            props::Color("SelectedColor", &T::SelectedColor, &T::SetSelectedColor),
-            pc::Align(), pc::Cursor(), pc::DragCursor(), pc::DragMode(), pc::Enabled(),
-            pc::Font(), pc::Height(), pc::Hint(), pc::Left(), pc::Name(), pc::ParentShowHint(),
-            pc::PopupMenu(), pc::ShowHint(), pc::Tag(), pc::Top(), pc::Visible(), pc::Width(),
-            pc::OnClick(), pc::OnDblClick(), pc::OnDragDrop(), pc::OnDragOver(), pc::OnMouseDown(),
-            pc::OnMouseMove(), pc::OnMouseUp(),
-            // Published by the base and kept as it declares them.
-            pc::ParentColor(), pc::ParentFont(), props::Event("OnPaint", &TPaintBox::OnPaint),
-        };
-        return i;
-    }();
+    using T = TDayrule;
+    static const TClassInfo info =
+        TClassBuilder("TDayrule", &TPaintBox::StaticClassInfo())
+            .Creates<TDayrule>()
+            .Add(props::Strings("About", &T::About))
+            .Add(props::Color("Color", &T::Color, &T::SetColor))
+            .Add(props::Color("LineColor", &T::LineColor, &T::SetLineColor))
+            .Add(props::Color("ShadowColor", &T::ShadowColor, &T::SetShadowColor))
+            .Add(props::Color("HighlightColor", &T::HighlightColor, &T::SetHighlightColor))
+            .Add(props::Color("DateBoxColor", &T::DateBoxColor, &T::SetDateBoxColor))
+            .Add(props::Color("LineSelectColor", &T::LineSelectColor, &T::SetLineSelectColor))
+            .Add(props::FontProp("DateTextFont", &T::DateTextFont))
+            .Add(props::String("Date", &T::Date, &T::SetDate))
+            .Add(props::Integer("TimeSlots", &T::TimeSlots, &T::SetTimeSlots))
+            .Add(props::Integer("StartHour", &T::StartHour, &T::SetStartHour))
+            .Add(props::Boolean("AMPMFormat", &T::AMPMFormat, &T::SetAMPMFormat))
+            .Add(props::Boolean("HalfHourIncrements", &T::HalfHourIncrements,
+                                &T::SetHalfHourIncrements))
+            .Add(props::Boolean("CenterTime", &T::CenterTime, &T::SetCenterTime))
+            .Add(props::Strings("SelectedStart", &T::SelectedStart))
+            .Add(props::Strings("SelectedEnd", &T::SelectedEnd))
+            .Add(props::Color("SelectedColor", &T::SelectedColor, &T::SetSelectedColor))
+            .Publish({"Align",          "Cursor",      "DragCursor",  "DragMode",   "Enabled",
+                      "Font",           "Height",      "Hint",        "Left",       "Name",
+                      "ParentShowHint", "PopupMenu",   "ShowHint",    "Tag",        "Top",
+                      "Visible",        "Width",       "OnClick",     "OnDblClick", "OnDragDrop",
+                      "OnDragOver",     "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+            // Published by the base and kept as it publishes them, at the end.
+            .Publish({"ParentColor", "ParentFont", "OnPaint"})
+            // Added since, after everything the first release published, and written only when
+            // on, so the layouts written before them are written as they were.
+            .Add(props::Boolean("EditRanges", &T::EditRanges, &T::SetEditRanges), false)
+            .Add(props::Boolean("MergeRanges", &T::MergeRanges, &T::SetMergeRanges), false)
+            .Build();
     return info;
 }
 
 const TClassInfo& TDayrule::ClassInfo() const { return StaticClassInfo(); }
 
-namespace {
-[[maybe_unused]] const bool kRegistered = (RegisterClass(TDayrule::StaticClassInfo()), true);
-} // namespace
+void RegisterDayruleClasses() {
+    static const bool registered = [] {
+        RegisterCoreClasses();
+        RegisterClass(TDayrule::StaticClassInfo());
+        return true;
+    }();
+    static_cast<void>(registered);
+}
 
 } // namespace vcl

@@ -51,10 +51,30 @@ struct TSelection {
 struct TQuarterSpan {
     int Start = 0;
     int End = 0;
+    friend bool operator==(const TQuarterSpan&, const TQuarterSpan&) = default;
 };
 
-// Raised after the user stored a range (a release, Enter or Space): the two texts stored and
-// whether they were appended to the others (Ctrl) or replaced them.
+// What a press at one place would do, for the host's cursor and for the press itself. With
+// EditRanges False a press below the date band always starts a new range.
+enum class TPressAction : std::uint8_t {
+    None,        // nothing: the date band, the frame's columns
+    NewRange,    // a drag that selects a new range
+    ResizeLeft,  // drags a stored range's left edge (its start)
+    ResizeRight, // drags a stored range's right edge (its end)
+    Move,        // drags a stored range along the ruler
+    Remove,      // a right-button click that removes a stored range
+};
+
+// A press's action and the range it takes (-1 for none).
+struct TPressHit {
+    TPressAction Action = TPressAction::None;
+    int Index = -1;
+    friend bool operator==(const TPressHit&, const TPressHit&) = default;
+};
+
+// Raised after the user stored a new range (a release, Enter or Space): the two texts stored
+// (with MergeRanges, those of the range it joined into) and whether they were appended to the
+// others (Ctrl) or replaced them.
 using TRangeSelectedEvent = std::function<void(TObject* sender, const std::string& start,
                                                const std::string& end, bool appended)>;
 
@@ -104,6 +124,13 @@ public:
     void SetSelectedEnd(const TStringList* value);
     TColor SelectedColor() const { return FSelectedColor; }
     void SetSelectedColor(TColor value);
+    // Whether the mouse edits the stored ranges in place (Editing.cpp); off, a press in the band
+    // always selects a new range.
+    bool EditRanges() const { return FEditRanges; }
+    void SetEditRanges(bool value);
+    // Whether a range the user stores joins the ranges it overlaps or touches (Merging.cpp).
+    bool MergeRanges() const { return FMergeRanges; }
+    void SetMergeRanges(bool value);
 
     // The clock text of quarter index q ("hh:mm" or "hh:mm AM/PM"); a negative index reads as 0.
     std::string QuarterToTimeText(std::int16_t quarter) const;
@@ -152,6 +179,8 @@ public:
     // The ranges the paint shows: one per line pair, none when the lists' lengths differ.
     int RangeCount() const;
     TQuarterSpan RangeQuarters(int index) const;
+    // The quarters a range with these two texts shows, as RangeQuarters reads a stored one.
+    TQuarterSpan SpanOfTexts(std::string_view start, std::string_view end) const;
     // Range i's block in control pixels (the band's block rows), clipped to the control.
     TRect RangeRect(int index) const;
     // Which range lies under column x, of several the last added; -1 for none.
@@ -161,12 +190,27 @@ public:
     // Whether (x, y) lies in the selection band, over the ruler: where the pointer selects.
     bool InSelectionBand(int x, int y) const;
 
+    // ---- editing stored ranges with the mouse (Editing.cpp) ----
+    // With EditRanges, a press in the selection band near a block's left or right edge drags
+    // that edge, a press inside a block and a move drags the whole block, a right-button click
+    // on a block removes it; a press on empty band selects a new range as always. Of
+    // overlapping blocks the one added last is taken. Edges and moves go by whole grid steps,
+    // stay on the ruler and keep at least one step; the release stores the range's new texts
+    // in its own lines. A click that moves nothing changes nothing; Escape puts the range back.
+    //
+    // What a press at (x, y) with that button would do; for the host's cursor.
+    TPressHit PressAt(int x, int y, TMouseButton button = mbLeft) const;
+    // What the press in progress does: None when no button is down, NewRange for a drag that
+    // selects a new range.
+    TPressHit Gesture() const;
+
     // ---- texts for hosts: tooltips and screen readers (Texts.cpp) ----
     static constexpr const char* kAccessibleName = "Time ruler";
     // The time a press at (x, y) and a release there would store ("01:30"); empty where a press
-    // starts no drag.
+    // starts no drag or takes a stored range.
     std::string PressText(int x, int y) const;
-    // During a drag, what a release at x would store ("01:30 - 03:15"); empty otherwise.
+    // During a drag, what a release at x would store ("01:30 - 03:15"): for an edit, the edited
+    // range's new texts (before it joins others); empty otherwise and for a removal.
     std::string DragText(int x) const;
     // What Enter would store now: the pending selection or the caret's step ("01:30 - 01:45").
     std::string KeyText() const;
@@ -177,11 +221,13 @@ public:
     // Every range, in list order: "09:00 to 10:30, 13:00 to 14:00"; empty without ranges.
     std::string ValueText() const;
 
-    // Raised exactly when the user changed the stored ranges: a release, Enter or Space that
-    // stored something other than what was there, Delete or Backspace that removed a range.
-    // Changes made through the properties or the lists themselves raise nothing.
+    // Raised once, exactly when the user changed the stored ranges: a release, Enter or Space
+    // that stored something other than what was there, an edge drag or a move that changed a
+    // range, Delete, Backspace or a right-button click that removed one. Changes made through
+    // the properties or the lists themselves raise nothing.
     TNotifyEvent OnRangesChanged;
-    // Raised after every range the user stored (before OnRangesChanged).
+    // Raised after every new range the user stored (before OnRangesChanged); not for edits and
+    // removals of stored ranges.
     TRangeSelectedEvent OnRangeSelected;
 
     const TClassInfo& ClassInfo() const override;
@@ -207,6 +253,8 @@ protected:
     void DeleteRange(int index);
     // Wipes the band's rows back to the background, ready for blocks and ticks.
     void WipeBand();
+    // Draws the band again from the lists, as a paint would, under the marks.
+    void RedrawBand();
     // Puts the inverted marks (band, focus rectangle, caret) back after a paint covered them.
     void MarksAfterPaint();
     void FocusChanged() override;
@@ -219,6 +267,15 @@ private:
         TRect At;
     };
     class TMarksOff;
+    // A press that edits a stored range: which, how, the quarters it showed at the press and
+    // those it shows now, and the x of the press.
+    struct TEdit {
+        TPressAction Action = TPressAction::None;
+        int Index = -1;
+        TQuarterSpan Was;
+        TQuarterSpan Now;
+        int PressX = 0;
+    };
 
     void ColorSetter(TColor TDayrule::*field, TColor value);
     void FlagSetter(bool TDayrule::*field, bool value);
@@ -247,6 +304,18 @@ private:
     void DeleteRangeAtCaret();
     int RangeOver(int from, int to) const;
     std::int16_t QuarterOfText(std::string_view text, bool& late) const;
+    bool InBandRows(int y) const;
+    void BeginEdit(TMouseButton button, int x, int y);
+    bool TrackEdit(int x);
+    bool FinishEdit(int x, int y);
+    void CommitEdit(const TEdit& edit);
+    TQuarterSpan EditedSpan(int x) const;
+    TSelection EditSelection(int x) const;
+    TSelection EditTexts(const TEdit& edit, TQuarterSpan span) const;
+    bool ReadsAsTime(std::string_view text) const;
+    TSelection TextsFor(TQuarterSpan span, std::string start, std::string end) const;
+    int CaretFor(int x, TQuarterSpan within) const;
+    int MergeAround(int index);
 
     std::unique_ptr<TAbout> FAbout;
     std::unique_ptr<TTimeList> FSelectedStart;
@@ -279,9 +348,16 @@ private:
     std::int16_t FCaret = 0;
     std::int16_t FAnchor = 0;
     bool FKeySelecting = false;
+    bool FEditRanges = false;
+    bool FMergeRanges = false;
+    TEdit FEdit;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;
     dayrule_detail::TPaintCache& PaintCache();
 };
+
+// Registers TDayrule and the platform core's classes, so a stored layout can create a ruler by
+// name. Idempotent and cheap after the first call (see RegisterCoreClasses).
+void RegisterDayruleClasses();
 
 } // namespace vcl

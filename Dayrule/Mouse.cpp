@@ -18,11 +18,12 @@ void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
     if (PressStartsDrag(x, y)) FDragging = true;
+    BeginEdit(button, x, y);
     TPaintBox::MouseDown(button, shift, x, y);
 }
 
 void TDayrule::MouseMove(TShiftState shift, int x, int y) {
-    if (FDragging) {
+    if (FDragging && !TrackEdit(x)) {
         int end = std::max(x, 2);
         end = std::min(end, Width() - 2);
         FDragEndX = Clamp16(end);
@@ -38,16 +39,21 @@ void TDayrule::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     }
     FDragging = false;
     HideBand();
+    if (FinishEdit(x, y)) {
+        TPaintBox::MouseUp(button, shift, x, y);
+        return;
+    }
     // The caret follows the pointer, so the keys go on from where the mouse left off.
     FCaret = Clamp16(CellOf(Geometry().QuarterAt(FDragEndX)));
     CommitSelection(FDragStartX, FDragEndX, (shift & ssCtrl) != 0);
     TPaintBox::MouseUp(button, shift, x, y);
 }
 
-// Escape during a drag: the band goes and nothing is stored, so the surface is as it was
-// before the press.
+// Escape during a drag, or an edit: the band goes and nothing is stored, so the surface is as
+// it was before the press.
 void TDayrule::CancelDrag() {
     FDragging = false;
+    FEdit = {};
     HideBand();
 }
 

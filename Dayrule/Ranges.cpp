@@ -18,14 +18,18 @@ int TDayrule::RangeCount() const {
 
 TQuarterSpan TDayrule::RangeQuarters(int index) const {
     if (index < 0 || index >= RangeCount()) return {};
+    return SpanOfTexts((*FSelectedStart)[index], (*FSelectedEnd)[index]);
+}
+
+TQuarterSpan TDayrule::SpanOfTexts(std::string_view start, std::string_view end) const {
     bool late = false;
     // Placed as the band places them (RangeRuns.h): past midnight on the next day; nothing for
     // a range that starts right of the ruler's end.
-    auto placed = [&](const std::string& text) {
+    auto placed = [&](std::string_view text) {
         return dayrule_detail::PlacedQuarter(QuarterOfText(text, late), text, FStartHour,
                                              FTimeSlots);
     };
-    TQuarterSpan span{placed((*FSelectedStart)[index]), placed((*FSelectedEnd)[index])};
+    TQuarterSpan span{placed(start), placed(end)};
     const int last = Geometry().QuarterCount();
     if (span.Start > span.End) span.End = last;
     if (span.Start > last) return {};
@@ -79,8 +83,8 @@ void TDayrule::DeleteRange(int index) {
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
         const RulerGeometry g = Geometry();
-        FDragTop = dayrule_detail::Clamp16(g.DragTop());
-        FDragBottom = dayrule_detail::Clamp16(g.DragBottom());
+        FDragTop = Clamp16(g.DragTop());
+        FDragBottom = Clamp16(g.DragBottom());
         WipeBand();
         PaintRanges();
     }

@@ -6,6 +6,8 @@
 #include "Dayrule/Ticks.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -62,9 +64,10 @@ void TDayrule::CommitSelection(int startX, int endX, bool append) {
 
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
-    // Replacing the one stored range by the same texts changes nothing.
-    const bool changed = append || starts.Count() != 1 || ends.Count() != 1 ||
-                         starts[0] != pick.Start || ends[0] != pick.End;
+    // Replacing the one stored range by the same texts changes nothing, nor does joining a
+    // range into one that holds it already.
+    const std::vector<std::string> startsBefore = starts.Lines(), endsBefore = ends.Lines();
+    std::string storedStart = pick.Start, storedEnd = pick.End;
     {
         const TMarksOff off(*this);
         if (!append) WipeBand();
@@ -75,11 +78,18 @@ void TDayrule::CommitSelection(int startX, int endX, bool append) {
             starts.Clear();
             ends.Clear();
         }
-        starts.Add(pick.Start);
+        const int added = starts.Add(pick.Start);
         ends.Add(pick.End);
         DrawBandTicks();
+        // The joined range is drawn from the lists, as the paint will draw it.
+        if (const int joined = FMergeRanges ? MergeAround(added) : -1; joined >= 0) {
+            storedStart = starts[joined];
+            storedEnd = ends[joined];
+            RedrawBand();
+        }
     }
-    if (OnRangeSelected) OnRangeSelected(this, pick.Start, pick.End, append);
+    const bool changed = starts.Lines() != startsBefore || ends.Lines() != endsBefore;
+    if (OnRangeSelected) OnRangeSelected(this, storedStart, storedEnd, append);
     if (changed && OnRangesChanged) OnRangesChanged(this);
 }
 

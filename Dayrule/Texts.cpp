@@ -14,13 +14,14 @@ std::string Between(const TSelection& s) {
 } // namespace
 
 std::string TDayrule::PressText(int x, int y) const {
-    // Where a press starts no drag, a release stores nothing.
-    if (!PressStartsDrag(x, y)) return {};
+    // Where a press starts no drag or takes a stored range, a release stores nothing new.
+    if (PressAt(x, y).Action != TPressAction::NewRange) return {};
     return SelectionBetween(x, x).Start;
 }
 
 std::string TDayrule::DragText(int x) const {
     if (!FDragging) return {};
+    if (FEdit.Action != TPressAction::None) return Between(EditSelection(x));
     return Between(SelectionBetween(FDragStartX, x));
 }
 

@@ -3,18 +3,12 @@
 
 #include "Dayrule/Geometry.h"
 #include "platform/Canvas.h"
+#include "platform/Geometry.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 
 namespace vcl::dayrule_detail {
-
-inline std::int16_t Clamp16(int v) {
-    return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
-}
 
 // The tick columns of the slot whose left edge is x, in drawing order; the two quarter ticks
 // are left out with half-hour increments.

@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "platform/ClassBuilder.h"
 #include "platform/Layout.h"
+#include "platform/qt/StandardClasses.h"
 
 #include <string_view>
 
@@ -11,20 +13,18 @@ TForm1* Form1 = nullptr;
 
 using namespace vcl;
 
-namespace {
 void RegisterUnit1() {
-    static const bool once = [] {
-        RegisterClass(TDayrule::StaticClassInfo());
+    static const bool registered = [] {
+        RegisterDayruleClasses();
+        RegisterStandardClasses();
         RegisterClass(TForm1::StaticClassInfo());
         RegisterLayoutResource("TFORM1", Unit1LayoutText());
         return true;
     }();
-    static_cast<void>(once);
+    static_cast<void>(registered);
 }
-} // namespace
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-    RegisterUnit1();
     InitializeForm("TFORM1");
 }
 
@@ -98,14 +98,10 @@ std::optional<TMethod> TForm1::MethodAddress(std::string_view name) const {
     return TForm::MethodAddress(name);
 }
 
+// The demo's window publishes what a form does; its handlers are found by MethodAddress.
 const TClassInfo& TForm1::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        TClassInfo i = TForm::StaticClassInfo();
-        i.Name = "TForm1";
-        i.Parent = &TForm::StaticClassInfo();
-        i.Create = [](TComponent* owner) -> TComponent* { return new TForm1(owner); };
-        return i;
-    }();
+    static const TClassInfo info =
+        TClassBuilder("TForm1", &TForm::StaticClassInfo()).Creates<TForm1>().Build();
     return info;
 }
 const TClassInfo& TForm1::ClassInfo() const {

@@ -47,3 +47,8 @@ protected:
 
 // The demo's one window, set when the application creates it.
 extern TForm1* Form1;
+
+// The unit's registration step: the classes its layout names (the ruler, the host's controls,
+// TForm1) and the layout "TFORM1" itself. Called once at start-up, before the first TForm1 is
+// created; idempotent and cheap after the first call.
+void RegisterUnit1();

@@ -10,8 +10,9 @@
 int main() {
     using vcl::Application;
     Application.Initialize();
+    RegisterUnit1();
     try {
-        Application.CreateForm(Form1);
+        Application.CreateForm<Form1>();
     } catch (const std::exception& e) {
         // A window that cannot be built is not shown at all.
         std::fprintf(stderr, "dayrule-demo: the window could not be built: %s\n", e.what());

@@ -1,5 +1,6 @@
 #include "RangesWindow.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,16 @@ RangesWindow::RangesWindow(bool printRanges, QWidget* parent)
     row->addWidget(add);
     row->addWidget(remove);
     row->addStretch();
+    // Editing in place and merging, both off by default: the boxes and the ruler follow each
+    // other through the properties' signals.
+    auto* edit = new QCheckBox("&Edit in place");
+    auto* merge = new QCheckBox("&Merge");
+    row->addWidget(edit);
+    row->addWidget(merge);
+    connect(edit, &QCheckBox::toggled, m_ruler, &DayruleWidget::setEditRanges);
+    connect(m_ruler, &DayruleWidget::editRangesChanged, edit, &QCheckBox::setChecked);
+    connect(merge, &QCheckBox::toggled, m_ruler, &DayruleWidget::setMergeRanges);
+    connect(m_ruler, &DayruleWidget::mergeRangesChanged, merge, &QCheckBox::setChecked);
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);

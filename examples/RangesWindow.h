@@ -13,6 +13,8 @@ class RangesWindow : public QMainWindow {
 public:
     explicit RangesWindow(bool printRanges, QWidget* parent = nullptr);
 
+    DayruleWidget& ruler() const { return *m_ruler; }
+
 private:
     void addRange();
     void removeRange();

@@ -3,10 +3,13 @@
 // state at any coordinates, and paints. After every event:
 // - TimeSlots is in 1..24 and StartHour in 0..23;
 // - the surface is max(Width, 0) x max(Height, 0) pixels;
-// - a release that commits a drag on a ruler with a grid leaves one new text at the end of each
-//   list (after the old lines with Ctrl, alone without), each a time text; otherwise the lists
-//   keep their lengths. So lists that were of equal length stay so: only the fuzzer itself makes
-//   them unequal.
+// - a release that commits a new range on a ruler with a grid leaves one new text at the end of
+//   each list (after the old lines with Ctrl, alone without), each a time text; otherwise the
+//   lists keep their lengths. So lists that were of equal length stay so: only the fuzzer itself
+//   makes them unequal;
+// - with editing switched on, a release that edits or removes a range adds none, leaves paired
+//   lists paired and lists that do not pair up alone; with merging, a new range appended to
+//   paired lists leaves them paired, one to one more than before.
 // Drawing outside the surface is the address sanitizer's to catch.
 
 #include "Dayrule/Dayrule.h"
@@ -94,6 +97,7 @@ void Release(TDayrule& r, FuzzedDataProvider& in) {
     const TShiftState shift = in.ConsumeIntegral<TShiftState>();
     const int x = AnyCoordinate(in), y = AnyCoordinate(in);
     const bool commits = r.Dragging() && r.Geometry().HasGrid();
+    const bool edits = r.Gesture().Action != TPressAction::NewRange;
     const int starts = r.SelectedStart()->Count(), ends = r.SelectedEnd()->Count();
     r.MouseUp(button, shift, x, y);
     if (r.Dragging()) Die("a release left the drag going", r);
@@ -104,6 +108,20 @@ void Release(TDayrule& r, FuzzedDataProvider& in) {
         return;
     }
     const bool ctrl = (shift & ssCtrl) != 0;
+    // An edit or a removal changes only lists that pair up, and adds nothing.
+    if (edits) {
+        if (s.Count() != e.Count() && starts == ends) Die("an edit broke the lists' pairs", r);
+        if (s.Count() > starts || e.Count() > ends) Die("an edit added a range", r);
+        if (starts != ends && (s.Count() != starts || e.Count() != ends))
+            Die("an edit changed lists that do not pair up", r);
+        return;
+    }
+    // A new range that joins others leaves fewer, still paired.
+    if (r.MergeRanges() && starts == ends && ctrl) {
+        if (s.Count() != e.Count() || s.Count() < 1 || s.Count() > starts + 1)
+            Die("a join broke the lists' pairs", r);
+        return;
+    }
     if (s.Count() != (ctrl ? starts + 1 : 1) || e.Count() != (ctrl ? ends + 1 : 1))
         Die("a commit did not add exactly one range", r);
     TDateTime t = 0;
@@ -126,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in.ConsumeBool()) r.SetBounds(0, 0, 772, 58);
 
     for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
-        switch (in.ConsumeIntegralInRange<int>(0, 19)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 20)) {
         case 0: {
             const int w = BoundedSide(in, std::max(r.Height(), 1));
             const int h = BoundedSide(in, std::max(w, 1));
@@ -239,6 +257,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 18:
             Release(r, in);
+            break;
+        case 19:
+            r.SetEditRanges(in.ConsumeBool());
+            r.SetMergeRanges(in.ConsumeBool());
             break;
         default:
             if (in.ConsumeBool()) r.Invalidate();

@@ -98,8 +98,7 @@ bool Drifts(TComponent& root) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterClass(TPaintBox::StaticClassInfo());
-    RegisterClass(TDayrule::StaticClassInfo());
+    RegisterDayruleClasses();
     return 0;
 }
 

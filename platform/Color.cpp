@@ -1,5 +1,8 @@
 #include "Color.h"
 
+#include "SameText.h"
+
+#include <cstdio>
 #include <utility>
 
 namespace vcl {
@@ -92,14 +95,17 @@ std::optional<std::string_view> ColorToIdent(TColor color) {
     return std::nullopt;
 }
 
+std::string ColorToString(TColor color) {
+    if (auto name = ColorToIdent(color)) return std::string(*name);
+    if (color < 0) return std::to_string(color);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(color));
+    return buf;
+}
+
 std::optional<TColor> IdentToColor(std::string_view ident) {
     for (const auto& [name, value] : kNames)
-        if (name.size() == ident.size()) {
-            bool same = true;
-            for (std::size_t i = 0; i < name.size() && same; ++i)
-                same = (name[i] | 0x20) == (ident[i] | 0x20);
-            if (same) return value;
-        }
+        if (SameText(name, ident)) return value;
     return std::nullopt;
 }
 

@@ -90,4 +90,8 @@ inline std::uint32_t ColorToPixel(TColor color) { return RGBToPixel(ColorToRGB(c
 std::optional<std::string_view> ColorToIdent(TColor color);
 std::optional<TColor> IdentToColor(std::string_view ident);
 
+// The one text of a colour, as layouts and messages write it: its name where it has one
+// ("clBtnFace", "clRed"), else "$00BBGGRR" for an RGB value, else the negative number.
+std::string ColorToString(TColor color);
+
 } // namespace vcl

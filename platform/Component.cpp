@@ -1,6 +1,7 @@
 #include "Component.h"
 
-#include "Property.h"
+#include "ClassBuilder.h"
+#include "SameText.h"
 
 #include <algorithm>
 
@@ -44,35 +45,20 @@ void TComponent::SetName(std::string name) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    auto same = [&](const std::string& n) {
-        return n.size() == name.size() &&
-               std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                   return (a | 0x20) == (b | 0x20);
-               });
-    };
     for (TComponent* c : FComponents)
-        if (same(c->Name())) return c;
+        if (SameText(c->Name(), name)) return c;
     return nullptr;
 }
 
 const TClassInfo& TComponent::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        TClassInfo i{"TComponent", nullptr,
-                     [](TComponent* owner) -> TComponent* { return new TComponent(owner); }, {}};
-        TPropInfo name = props::String("Name", &TComponent::Name, &TComponent::SetName);
-        name.Stored = [](const TComponent&) { return false; };
-        TPropInfo tag{"Tag", TPropKind::Integer};
-        tag.Get = [](const TComponent& c) { return TPropValue{static_cast<long long>(c.Tag())}; };
-        tag.Set = [](TComponent& c, const TPropValue& v) {
-            const auto* n = std::get_if<long long>(&v);
-            if (!n) throw EPropertyError("Tag needs a whole number");
-            if (*n < -2147483648LL || *n > 2147483647LL) throw EPropertyError("Tag is out of range");
-            c.SetTag(static_cast<long>(*n));
-        };
-        tag.Default = 0LL;
-        i.Props = {std::move(name), std::move(tag)};
-        return i;
-    }();
+    using T = TComponent;
+    static const TClassInfo info =
+        TClassBuilder("TComponent", nullptr)
+            .Creates<TComponent>()
+            // The name stands after 'object' in a layout, never as a property line.
+            .Add(props::NeverStored(props::String("Name", &T::Name, &T::SetName)))
+            .Add(props::Integer("Tag", &T::Tag, &T::SetTag), 0LL)
+            .Build();
     return info;
 }
 

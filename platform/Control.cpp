@@ -1,7 +1,8 @@
 #include "Control.h"
 
+#include "ClassBuilder.h"
+
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace vcl {
@@ -57,13 +58,6 @@ std::function<void()> SetPaintRequestHook(std::function<void()> hook) {
 }
 
 // ---- TControl --------------------------------------------------------------------------------
-
-namespace {
-std::int16_t Clamp16(int v) {
-    return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
-}
-} // namespace
 
 TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
     FFont->OnChange = [this] { FontChanged(); };
@@ -232,133 +226,92 @@ void TPaintBox::Paint() {
 
 // ---- published properties ----------------------------------------------------------------
 
-namespace props::control {
-
 namespace {
 std::vector<TEnumName> CursorNames() {
-    return {{"crDefault", crDefault}, {"crNone", crNone},     {"crArrow", crArrow},
-            {"crCross", crCross},     {"crIBeam", crIBeam},   {"crSizeWE", crSizeWE},
-            {"crHourGlass", crHourGlass}, {"crDrag", crDrag}, {"crNoDrop", crNoDrop}};
-}
-TPropInfo WithDefault(TPropInfo p, TPropValue v) {
-    p.Default = std::move(v);
-    return p;
+    return {{"crDefault", crDefault},     {"crNone", crNone},   {"crArrow", crArrow},
+            {"crCross", crCross},         {"crIBeam", crIBeam}, {"crSizeWE", crSizeWE},
+            {"crHourGlass", crHourGlass}, {"crDrag", crDrag},   {"crNoDrop", crNoDrop}};
 }
 } // namespace
 
-TPropInfo Align() {
-    return WithDefault(props::Enum("Align", &TControl::Align, &TControl::SetAlign,
-                                   {{"alNone", 0}, {"alTop", 1}, {"alBottom", 2}, {"alLeft", 3},
-                                    {"alRight", 4}, {"alClient", 5}}),
-                       0LL);
-}
-TPropInfo Color() {
-    auto p = props::Color("Color", &TControl::Color, &TControl::SetColor);
-    p.Stored = [](const TComponent& c) { return !static_cast<const TControl&>(c).ParentColor(); };
-    return p;
-}
-TPropInfo Cursor() {
-    return WithDefault(props::Enum("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorNames()),
-                       static_cast<long long>(crDefault));
-}
-TPropInfo DragCursor() {
-    return WithDefault(
-        props::Enum("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor, CursorNames()),
-        static_cast<long long>(crDrag));
-}
-TPropInfo DragMode() {
-    return WithDefault(props::Enum("DragMode", &TControl::DragMode, &TControl::SetDragMode,
-                                   {{"dmManual", 0}, {"dmAutomatic", 1}}),
-                       0LL);
-}
-TPropInfo Enabled() {
-    return WithDefault(props::Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled), true);
-}
-TPropInfo Font() {
-    auto p = props::FontProp("Font", &TControl::Font);
-    p.Stored = [](const TComponent& c) { return !static_cast<const TControl&>(c).ParentFont(); };
-    return p;
-}
-TPropInfo Height() { return props::Integer("Height", &TControl::Height, &TControl::SetHeight); }
-TPropInfo Hint() {
-    return WithDefault(props::String("Hint", &TControl::Hint, &TControl::SetHint), std::string());
-}
-TPropInfo Left() { return props::Integer("Left", &TControl::Left, &TControl::SetLeft); }
-TPropInfo Name() { return *TComponent::StaticClassInfo().FindProp("Name"); }
-TPropInfo ParentColor() {
-    return WithDefault(
-        props::Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor), true);
-}
-TPropInfo ParentFont() {
-    return WithDefault(props::Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont),
-                       true);
-}
-TPropInfo ParentShowHint() {
-    return WithDefault(props::Boolean("ParentShowHint", &TControl::ParentShowHint,
-                                      &TControl::SetParentShowHint),
-                       true);
-}
-TPropInfo PopupMenu() {
-    TPropInfo p{"PopupMenu", TPropKind::Component};
-    p.GetRef = [](const TComponent& c) { return static_cast<const TControl&>(c).PopupMenu(); };
-    p.SetRef = [](TComponent& c, TComponent* v) { static_cast<TControl&>(c).SetPopupMenu(v); };
-    return p;
-}
-TPropInfo ShowHint() {
-    auto p = props::Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-    p.Stored = [](const TComponent& c) { return !static_cast<const TControl&>(c).ParentShowHint(); };
-    return p;
-}
-TPropInfo Tag() { return *TComponent::StaticClassInfo().FindProp("Tag"); }
-TPropInfo Top() { return props::Integer("Top", &TControl::Top, &TControl::SetTop); }
-TPropInfo Visible() {
-    return WithDefault(props::Boolean("Visible", &TControl::Visible, &TControl::SetVisible), true);
-}
-TPropInfo Width() { return props::Integer("Width", &TControl::Width, &TControl::SetWidth); }
-TPropInfo OnClick() { return props::Event("OnClick", &TControl::OnClick); }
-TPropInfo OnDblClick() { return props::Event("OnDblClick", &TControl::OnDblClick); }
-TPropInfo OnDragDrop() { return props::Event("OnDragDrop", &TControl::OnDragDrop); }
-TPropInfo OnDragOver() { return props::Event("OnDragOver", &TControl::OnDragOver); }
-TPropInfo OnMouseDown() { return props::Event("OnMouseDown", &TControl::OnMouseDown); }
-TPropInfo OnMouseMove() { return props::Event("OnMouseMove", &TControl::OnMouseMove); }
-TPropInfo OnMouseUp() { return props::Event("OnMouseUp", &TControl::OnMouseUp); }
-
-} // namespace props::control
-
+// Every control publishes its place and size; the rest is declared here and published by the
+// descendants that show it, as each chooses.
 const TClassInfo& TControl::StaticClassInfo() {
-    namespace pc = props::control;
-    static const TClassInfo info{
-        "TControl", nullptr, nullptr,
-        {pc::Name(), pc::Tag(), pc::Left(), pc::Top(), pc::Width(), pc::Height(), pc::Align(),
-         pc::Color(), pc::Cursor(), pc::DragCursor(), pc::DragMode(), pc::Enabled(), pc::Font(),
-         pc::Hint(), pc::ParentColor(), pc::ParentFont(), pc::ParentShowHint(), pc::PopupMenu(),
-         pc::ShowHint(), pc::Visible(), pc::OnClick(), pc::OnDblClick(), pc::OnDragDrop(),
-         pc::OnDragOver(), pc::OnMouseDown(), pc::OnMouseMove(), pc::OnMouseUp()}};
+    using T = TControl;
+    static const TClassInfo info =
+        TClassBuilder("TControl", &TComponent::StaticClassInfo())
+            .Add(props::Integer("Left", &T::Left, &T::SetLeft))
+            .Add(props::Integer("Top", &T::Top, &T::SetTop))
+            .Add(props::Integer("Width", &T::Width, &T::SetWidth))
+            .Add(props::Integer("Height", &T::Height, &T::SetHeight))
+            .Declare(props::Enum("Align", &T::Align, &T::SetAlign,
+                                 {{"alNone", 0},
+                                  {"alTop", 1},
+                                  {"alBottom", 2},
+                                  {"alLeft", 3},
+                                  {"alRight", 4},
+                                  {"alClient", 5}}),
+                     0LL)
+            .Declare(props::StoredUnless(props::Color("Color", &T::Color, &T::SetColor),
+                                         &T::ParentColor))
+            .Declare(props::Enum("Cursor", &T::Cursor, &T::SetCursor, CursorNames()),
+                     static_cast<long long>(crDefault))
+            .Declare(props::Enum("DragCursor", &T::DragCursor, &T::SetDragCursor, CursorNames()),
+                     static_cast<long long>(crDrag))
+            .Declare(props::Enum("DragMode", &T::DragMode, &T::SetDragMode,
+                                 {{"dmManual", 0}, {"dmAutomatic", 1}}),
+                     0LL)
+            .Declare(props::Boolean("Enabled", &T::Enabled, &T::SetEnabled), true)
+            .Declare(props::StoredUnless(props::FontProp("Font", &T::Font), &T::ParentFont))
+            .Declare(props::String("Hint", &T::Hint, &T::SetHint), std::string())
+            .Declare(props::Boolean("ParentColor", &T::ParentColor, &T::SetParentColor), true)
+            .Declare(props::Boolean("ParentFont", &T::ParentFont, &T::SetParentFont), true)
+            .Declare(props::Boolean("ParentShowHint", &T::ParentShowHint, &T::SetParentShowHint),
+                     true)
+            .Declare(props::Component("PopupMenu", &T::PopupMenu, &T::SetPopupMenu))
+            .Declare(props::StoredUnless(props::Boolean("ShowHint", &T::ShowHint, &T::SetShowHint),
+                                         &T::ParentShowHint))
+            .Declare(props::Boolean("Visible", &T::Visible, &T::SetVisible), true)
+            .Declare(props::Event("OnClick", &T::OnClick))
+            .Declare(props::Event("OnDblClick", &T::OnDblClick))
+            .Declare(props::Event("OnDragDrop", &T::OnDragDrop))
+            .Declare(props::Event("OnDragOver", &T::OnDragOver))
+            .Declare(props::Event("OnMouseDown", &T::OnMouseDown))
+            .Declare(props::Event("OnMouseMove", &T::OnMouseMove))
+            .Declare(props::Event("OnMouseUp", &T::OnMouseUp))
+            .Build();
     return info;
 }
 const TClassInfo& TControl::ClassInfo() const { return StaticClassInfo(); }
 
 const TClassInfo& TGraphicControl::StaticClassInfo() {
-    static const TClassInfo info{"TGraphicControl", &TControl::StaticClassInfo(), nullptr,
-                                 TControl::StaticClassInfo().Props};
+    static const TClassInfo info =
+        TClassBuilder("TGraphicControl", &TControl::StaticClassInfo()).Build();
     return info;
 }
 const TClassInfo& TGraphicControl::ClassInfo() const { return StaticClassInfo(); }
 
 const TClassInfo& TPaintBox::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        TClassInfo i{"TPaintBox", &TGraphicControl::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TPaintBox(owner); },
-                     TGraphicControl::StaticClassInfo().Props};
-        i.Props.push_back(props::Event("OnPaint", &TPaintBox::OnPaint));
-        return i;
-    }();
+    static const TClassInfo info =
+        TClassBuilder("TPaintBox", &TGraphicControl::StaticClassInfo())
+            .Creates<TPaintBox>()
+            .Publish({"Align",          "Color",      "Cursor",     "DragCursor",  "DragMode",
+                      "Enabled",        "Font",       "Hint",       "ParentColor", "ParentFont",
+                      "ParentShowHint", "PopupMenu",  "ShowHint",   "Visible",     "OnClick",
+                      "OnDblClick",     "OnDragDrop", "OnDragOver", "OnMouseDown", "OnMouseMove",
+                      "OnMouseUp"})
+            .Add(props::Event("OnPaint", &TPaintBox::OnPaint))
+            .Build();
     return info;
 }
 const TClassInfo& TPaintBox::ClassInfo() const { return StaticClassInfo(); }
 
-namespace {
-[[maybe_unused]] const bool kRegistered = (RegisterClass(TPaintBox::StaticClassInfo()), true);
-} // namespace
+void RegisterCoreClasses() {
+    static const bool registered = [] {
+        RegisterClass(TPaintBox::StaticClassInfo());
+        return true;
+    }();
+    static_cast<void>(registered);
+}
 
 } // namespace vcl

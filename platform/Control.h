@@ -206,36 +206,10 @@ protected:
     void Paint() override;
 };
 
-// Published property builders for the properties every control shares, so descendants can
-// list them again in their own order.
-namespace props::control {
-TPropInfo Align();
-TPropInfo Color();
-TPropInfo Cursor();
-TPropInfo DragCursor();
-TPropInfo DragMode();
-TPropInfo Enabled();
-TPropInfo Font();
-TPropInfo Height();
-TPropInfo Hint();
-TPropInfo Left();
-TPropInfo Name();
-TPropInfo ParentColor();
-TPropInfo ParentFont();
-TPropInfo ParentShowHint();
-TPropInfo PopupMenu();
-TPropInfo ShowHint();
-TPropInfo Tag();
-TPropInfo Top();
-TPropInfo Visible();
-TPropInfo Width();
-TPropInfo OnClick();
-TPropInfo OnDblClick();
-TPropInfo OnDragDrop();
-TPropInfo OnDragOver();
-TPropInfo OnMouseDown();
-TPropInfo OnMouseMove();
-TPropInfo OnMouseUp();
-} // namespace props::control
+// Registers the classes of the platform core that a stored layout can create by name
+// (TPaintBox). A program that reads layouts calls the registration step of the topmost library
+// it uses once at start-up; each step registers its own classes and those of the libraries below
+// it. Idempotent and cheap after the first call; safe to call from any thread.
+void RegisterCoreClasses();
 
 } // namespace vcl

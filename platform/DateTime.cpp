@@ -316,89 +316,103 @@ TDateTime Date() {
     return date;
 }
 
+namespace {
+
+// What a format's codes show of one date-time.
+struct ShownParts {
+    Civil Date;
+    long long Hour = 0; // as shown: 1 to 12 with a 12-hour code, else 0 to 23
+    long long Minute = 0;
+    long long Second = 0;
+    bool Afternoon = false;
+};
+
+ShownParts ShownPartsOf(std::string_view format, TDateTime t) {
+    const DayAndTime parts = Split(t);
+    ShownParts p;
+    p.Date = CivilOf(parts);
+    const long long hour = parts.msOfDay / 3'600'000;
+    p.Hour = UsesTwelveHours(format) ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+    p.Minute = parts.msOfDay / 60'000 % 60;
+    p.Second = parts.msOfDay / 1'000 % 60;
+    p.Afternoon = hour >= 12;
+    return p;
+}
+
+// Appends what the format shows at `i` (a quoted text, a code, a separator or a plain character)
+// and returns where the next one starts. `afterHour` carries whether the last code was an hour,
+// after which "m" means minutes.
+std::size_t AppendFormatItem(std::string& out, std::string_view format, std::size_t i,
+                             const ShownParts& p, bool& afterHour) {
+    const char c = format[i];
+    const char lc = Lower(c);
+    if (c == '\'' || c == '"') {
+        std::size_t close = format.find(c, i + 1);
+        if (close == std::string_view::npos) close = format.size();
+        out.append(format.substr(i + 1, close - i - 1));
+        return close + 1;
+    }
+    if (StartsWithNoCase(format, i, "am/pm")) {
+        out.append(format.substr(p.Afternoon ? i + 3 : i, 2));
+        afterHour = false;
+        return i + 5;
+    }
+    if (StartsWithNoCase(format, i, "ampm")) {
+        out.append(p.Afternoon ? FormatSettings.TimePMString : FormatSettings.TimeAMString);
+        afterHour = false;
+        return i + 4;
+    }
+    switch (lc) {
+    case 'h':
+    case 'n':
+    case 's':
+    case 'd':
+    case 'm': {
+        const std::size_t width = RunLength(format, i, 2);
+        long long value = 0;
+        if (lc == 'h')
+            value = p.Hour;
+        else if (lc == 'n')
+            value = p.Minute;
+        else if (lc == 's')
+            value = p.Second;
+        else if (lc == 'd')
+            value = p.Date.day;
+        else
+            value = afterHour ? p.Minute : p.Date.month;
+        AppendNumber(out, value, static_cast<int>(width));
+        afterHour = lc == 'h';
+        return i + width;
+    }
+    case 'y': {
+        const std::size_t run = RunLength(format, i, format.size());
+        if (run <= 2)
+            AppendNumber(out, p.Date.year % 100, 2);
+        else
+            AppendNumber(out, p.Date.year, 4);
+        afterHour = false;
+        return i + run;
+    }
+    case ':':
+        out += FormatSettings.TimeSeparator;
+        return i + 1;
+    case '/':
+        out += FormatSettings.DateSeparator;
+        return i + 1;
+    default:
+        out += c;
+        return i + 1;
+    }
+}
+
+} // namespace
+
 void FormatDateTimeTo(std::string& out, std::string_view format, TDateTime t) {
     out.clear();
-    const DayAndTime parts = Split(t);
-    const Civil date = CivilOf(parts);
-    const long long hour = parts.msOfDay / 3'600'000;
-    const long long min = parts.msOfDay / 60'000 % 60;
-    const long long sec = parts.msOfDay / 1'000 % 60;
-    const bool twelve = UsesTwelveHours(format);
-    const long long shownHour = twelve ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
-    const bool afternoon = hour >= 12;
-    const auto& settings = FormatSettings;
-
-    bool afterHour = false; // an "m" right after an hour code means minutes
-    std::size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        const char lc = Lower(c);
-        if (c == '\'' || c == '"') {
-            std::size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) close = format.size();
-            out.append(format.substr(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
-        }
-        if (StartsWithNoCase(format, i, "am/pm")) {
-            out.append(format.substr(afternoon ? i + 3 : i, 2));
-            i += 5;
-            afterHour = false;
-            continue;
-        }
-        if (StartsWithNoCase(format, i, "ampm")) {
-            out.append(afternoon ? settings.TimePMString : settings.TimeAMString);
-            i += 4;
-            afterHour = false;
-            continue;
-        }
-        switch (lc) {
-        case 'h':
-        case 'n':
-        case 's':
-        case 'd':
-        case 'm': {
-            const int width = static_cast<int>(RunLength(format, i, 2));
-            long long value = 0;
-            if (lc == 'h')
-                value = shownHour;
-            else if (lc == 'n')
-                value = min;
-            else if (lc == 's')
-                value = sec;
-            else if (lc == 'd')
-                value = date.day;
-            else
-                value = afterHour ? min : date.month;
-            AppendNumber(out, value, width);
-            afterHour = lc == 'h';
-            i += static_cast<std::size_t>(width);
-            break;
-        }
-        case 'y': {
-            const std::size_t run = RunLength(format, i, format.size());
-            if (run <= 2)
-                AppendNumber(out, date.year % 100, 2);
-            else
-                AppendNumber(out, date.year, 4);
-            afterHour = false;
-            i += run;
-            break;
-        }
-        case ':':
-            out += settings.TimeSeparator;
-            ++i;
-            break;
-        case '/':
-            out += settings.DateSeparator;
-            ++i;
-            break;
-        default:
-            out += c;
-            ++i;
-            break;
-        }
-    }
+    const ShownParts parts = ShownPartsOf(format, t);
+    bool afterHour = false;
+    for (std::size_t i = 0; i < format.size();)
+        i = AppendFormatItem(out, format, i, parts, afterHour);
 }
 
 std::string FormatDateTime(std::string_view format, TDateTime t) {

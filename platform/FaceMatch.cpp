@@ -1,6 +1,6 @@
 #include "FaceMatch.h"
 
-#include <cctype>
+#include "SameText.h"
 
 namespace vcl::glyphs {
 
@@ -14,13 +14,8 @@ const char* ClassicFallback(std::string_view name) {
         {"ms serif", "Times New Roman"}, {"courier", "Courier New"}, {"fixedsys", "Courier New"},
         {"terminal", "Courier New"},
     };
-    for (const auto& a : kAliases) {
-        if (a.Name.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < name.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(name[k])) == a.Name[k];
-        if (same) return a.Family;
-    }
+    for (const auto& a : kAliases)
+        if (SameText(a.Name, name)) return a.Family;
     return nullptr;
 }
 

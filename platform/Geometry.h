@@ -1,9 +1,17 @@
 #pragma once
 // Points and rectangles in client pixels. Rectangles exclude their right column and bottom row.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace vcl {
+
+// Pixel geometry is 16-bit signed: a value outside that range becomes its nearest end.
+inline std::int16_t Clamp16(int v) {
+    return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
+}
 
 struct TPoint {
     int X = 0;

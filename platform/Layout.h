@@ -45,7 +45,11 @@ namespace vcl {
 // the message when there is no position (line 0).
 class ELayoutError : public std::runtime_error {
 public:
-    ELayoutError(int line, int column, const std::string& message);
+    ELayoutError(int line, int column, const std::string& message)
+        : std::runtime_error(line <= 0 ? message
+                                       : "line " + std::to_string(line) + ", column " +
+                                             std::to_string(column) + ": " + message),
+          FLine(line), FColumn(column), FMessage(message) {}
     int Line() const { return FLine; }
     int Column() const { return FColumn; }
     const std::string& Message() const { return FMessage; }

@@ -1,14 +1,19 @@
 #include "Property.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vcl {
 
-bool SameText(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+namespace props::detail {
+int Int32Of(std::string_view name, const TPropValue& v, const char* needs) {
+    const auto* n = std::get_if<long long>(&v);
+    if (!n) throw EPropertyError(std::string(name) + " needs " + needs);
+    if (*n < INT32_MIN || *n > INT32_MAX)
+        throw EPropertyError(std::string(name) + " is out of range");
+    return static_cast<int>(*n);
 }
+} // namespace props::detail
 
 const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
     for (const auto& p : Props)

@@ -4,10 +4,11 @@
 // layout sets properties by name through these descriptors.
 
 #include "Component.h"
+#include "SameText.h"
 
 #include <functional>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -95,6 +96,9 @@ struct TClassInfo {
     std::function<TComponent*(TComponent* owner)> Create;
     // The complete published table of the class, in published order.
     std::vector<TPropInfo> Props;
+    // Rows the class and its ancestors declare without publishing them; a descendant publishes
+    // them by name (see TClassBuilder).
+    std::vector<TPropInfo> Declared;
 
     const TPropInfo* FindProp(std::string_view name) const;
     bool InheritsFrom(std::string_view className) const;
@@ -104,22 +108,20 @@ struct TClassInfo {
 void RegisterClass(const TClassInfo& info);
 const TClassInfo* FindClass(std::string_view name);
 
-// Case-insensitive comparison of identifiers, as layouts and property names use.
-bool SameText(std::string_view a, std::string_view b);
-
 // Builders for the common kinds, from a getter and a setter of class T.
 namespace props {
 
-template <class T, class V>
-TPropInfo Integer(std::string_view name, V (T::*get)() const, void (T::*set)(int)) {
+namespace detail {
+// A whole number from a layout, as a 32-bit signed value; the property's name goes into the error.
+int Int32Of(std::string_view name, const TPropValue& v, const char* needs);
+} // namespace detail
+
+template <class T, class V, class A>
+TPropInfo Integer(std::string_view name, V (T::*get)() const, void (T::*set)(A)) {
     TPropInfo p{name, TPropKind::Integer};
     p.Get = [get](const TComponent& c) { return TPropValue{static_cast<long long>((static_cast<const T&>(c).*get)())}; };
     p.Set = [set, name](TComponent& c, const TPropValue& v) {
-        const auto* n = std::get_if<long long>(&v);
-        if (!n) throw EPropertyError(std::string(name) + " needs a whole number");
-        if (*n < -2147483648LL || *n > 2147483647LL)
-            throw EPropertyError(std::string(name) + " is out of range");
-        (static_cast<T&>(c).*set)(static_cast<int>(*n));
+        (static_cast<T&>(c).*set)(static_cast<A>(detail::Int32Of(name, v, "a whole number")));
     };
     return p;
 }
@@ -141,11 +143,7 @@ TPropInfo Color(std::string_view name, V (T::*get)() const, void (T::*set)(V)) {
     TPropInfo p{name, TPropKind::Color};
     p.Get = [get](const TComponent& c) { return TPropValue{static_cast<long long>((static_cast<const T&>(c).*get)())}; };
     p.Set = [set, name](TComponent& c, const TPropValue& v) {
-        const auto* n = std::get_if<long long>(&v);
-        if (!n) throw EPropertyError(std::string(name) + " needs a colour");
-        if (*n < -2147483648LL || *n > 2147483647LL)
-            throw EPropertyError(std::string(name) + " is out of range");
-        (static_cast<T&>(c).*set)(static_cast<V>(*n));
+        (static_cast<T&>(c).*set)(static_cast<V>(detail::Int32Of(name, v, "a colour")));
     };
     return p;
 }
@@ -199,7 +197,30 @@ TPropInfo Event(std::string_view name, F T::*member) {
         }
         return false;
     };
-    p.IsBound = [member](const TComponent& c) { return static_cast<bool>(static_cast<const T&>(c).*member); };
+    p.IsBound = [member](const TComponent& c) {
+        return static_cast<bool>(static_cast<const T&>(c).*member);
+    };
+    return p;
+}
+
+// A reference to another component of the form, through a getter and a setter of class T.
+template <class T>
+TPropInfo Component(std::string_view name, TComponent* (T::*get)() const,
+                    void (T::*set)(TComponent*)) {
+    TPropInfo p{name, TPropKind::Component};
+    p.GetRef = [get](const TComponent& c) { return (static_cast<const T&>(c).*get)(); };
+    p.SetRef = [set](TComponent& c, TComponent* v) { (static_cast<T&>(c).*set)(v); };
+    return p;
+}
+
+// Storage rules. A row that follows another object (ParentFont, ParentColor...) is written only
+// while it does not follow it; a row that is never written has the rule "never".
+template <class T> TPropInfo StoredUnless(TPropInfo p, bool (T::*follows)() const) {
+    p.Stored = [follows](const TComponent& c) { return !(static_cast<const T&>(c).*follows)(); };
+    return p;
+}
+inline TPropInfo NeverStored(TPropInfo p) {
+    p.Stored = [](const TComponent&) { return false; };
     return p;
 }
 

@@ -18,6 +18,14 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
+    FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x,
+                                 int y) { FollowPointer(x, y); };
+    FRuler->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
+        FollowPointer(x, y);
+    };
+    FRuler->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
+        FollowPointer(x, y);
+    };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));

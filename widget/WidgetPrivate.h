@@ -54,6 +54,9 @@ public:
     void FollowPalette();
     // QWidget's font changed: it becomes the labels' font.
     void FollowFont();
+    // The cursor over the ruler shows what a press there would do, or what the press in
+    // progress does (Editing.cpp).
+    void FollowPointer(int x, int y);
 
 private:
     void ReportColor(DayruleColor role);

@@ -4,7 +4,7 @@
 // main form closes.
 //
 //   Application.Initialize();
-//   Application.CreateForm(Form1);
+//   Application.CreateForm<Form1>();
 //   return Application.Run();
 
 #include "platform/Component.h"
@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QApplication;
@@ -33,13 +34,17 @@ public:
     void Initialize();
     bool Initialized() const { return FQtApp != nullptr; }
 
-    // Creates a form owned by the application and stores it in `reference`; the first form
-    // created becomes the main form. The reference is cleared again when the forms are freed.
-    template <class T> void CreateForm(T*& reference) {
+    // Creates a form of the class FormVariable points to, owned by the application, and stores
+    // it in FormVariable; the first form created becomes the main form. The variable is cleared
+    // again when the forms are freed, which may be long after the caller returned, so it must
+    // have static storage (a global such as Form1, or a static local): a local variable does not
+    // compile as the template argument.
+    template <auto& FormVariable> void CreateForm() {
+        using T = std::remove_pointer_t<std::remove_reference_t<decltype(FormVariable)>>;
         T* form = new T(this);
-        reference = form;
-        AddForm(form, [&reference, form] {
-            if (reference == form) reference = nullptr;
+        FormVariable = form;
+        AddForm(form, [form] {
+            if (FormVariable == form) FormVariable = nullptr;
         });
     }
     TForm* MainForm() const;

@@ -1,5 +1,7 @@
 #include "Button.h"
 
+#include "platform/ClassBuilder.h"
+
 #include <QPushButton>
 
 namespace vcl {
@@ -26,30 +28,14 @@ void TButton::CaptionChanged() {
 }
 
 const TClassInfo& TButton::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        namespace pc = props::control;
-        using T = TButton;
-        TClassInfo i{"TButton",
-                     &TWinControl::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TButton(owner); },
-                     {}};
-        auto isDefault = props::Boolean("Default", &T::Default, &T::SetDefault);
-        isDefault.Default = false;
-        i.Props = {pc::Name(),
-                   pc::Tag(),
-                   pc::Left(),
-                   pc::Top(),
-                   pc::Width(),
-                   pc::Height(),
-                   props::wincontrol::Caption(),
-                   isDefault,
-                   pc::Font(),
-                   pc::ParentFont(),
-                   props::wincontrol::TabOrder(),
-                   pc::Visible(),
-                   pc::OnClick()};
-        return i;
-    }();
+    using T = TButton;
+    static const TClassInfo info =
+        TClassBuilder("TButton", &TWinControl::StaticClassInfo())
+            .Creates<TButton>()
+            .Publish({"Caption"})
+            .Add(props::Boolean("Default", &T::Default, &T::SetDefault), false)
+            .Publish({"Font", "ParentFont", "TabOrder", "Visible", "OnClick"})
+            .Build();
     return info;
 }
 const TClassInfo& TButton::ClassInfo() const {

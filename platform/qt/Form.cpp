@@ -3,12 +3,12 @@
 #include "Application.h"
 #include "Button.h"
 #include "QtFont.h"
+#include "platform/ClassBuilder.h"
 #include "platform/Layout.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <functional>
 
 namespace vcl {
 
@@ -59,7 +59,6 @@ private:
 // The window only keeps the form's address here; it calls back once events arrive, when the form
 // is whole.
 TForm::TForm(TComponent* owner) : TWinControl(owner, new TFormWindow(*this)) {
-    RegisterStandardClasses();
     SetVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
@@ -144,40 +143,25 @@ void TForm::WindowClosed() {
 }
 
 TButton* TForm::DefaultButton() const {
-    std::function<TButton*(const TComponent&)> find = [&](const TComponent& owner) -> TButton* {
-        for (int i = 0; i < owner.ComponentCount(); ++i) {
-            if (auto* b = dynamic_cast<TButton*>(owner.Components(i)); b && b->Default()) return b;
-        }
-        return nullptr;
-    };
-    return find(*this);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* b = dynamic_cast<TButton*>(Components(i)); b && b->Default()) return b;
+    return nullptr;
 }
 
+// A form is button-face coloured unless its layout says otherwise.
 const TClassInfo& TForm::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        namespace pc = props::control;
-        using T = TForm;
-        auto color = pc::Color();
-        color.Default = static_cast<long long>(clBtnFace);
-        TClassInfo i{"TForm",
-                     &TWinControl::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TForm(owner); },
-                     {}};
-        i.Props = {pc::Name(),
-                   pc::Tag(),
-                   pc::Left(),
-                   pc::Top(),
-                   pc::Width(),
-                   pc::Height(),
-                   props::wincontrol::Caption(),
-                   color,
-                   pc::Font(),
-                   props::Integer("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch),
-                   props::Integer("TextHeight", &T::TextHeight, &T::SetTextHeight),
-                   props::Event("OnCreate", &T::OnCreate),
-                   pc::OnClick()};
-        return i;
-    }();
+    using T = TForm;
+    static const TClassInfo info =
+        TClassBuilder("TForm", &TWinControl::StaticClassInfo())
+            .Creates<TForm>()
+            .Publish({"Caption", "Color"})
+            .Default("Color", static_cast<long long>(clBtnFace))
+            .Publish({"Font"})
+            .Add(props::Integer("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch))
+            .Add(props::Integer("TextHeight", &T::TextHeight, &T::SetTextHeight))
+            .Add(props::Event("OnCreate", &T::OnCreate))
+            .Publish({"OnClick"})
+            .Build();
     return info;
 }
 const TClassInfo& TForm::ClassInfo() const {

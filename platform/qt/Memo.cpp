@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include "QtFont.h"
+#include "platform/ClassBuilder.h"
 #include "platform/Errors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -177,47 +178,26 @@ void TMemo::EnsureLayout() const {
     QCoreApplication::sendEvent(viewport, &text);
 }
 
+// A memo has a colour of its own, the window colour, rather than its parent's.
 const TClassInfo& TMemo::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        namespace pc = props::control;
-        using T = TMemo;
-        TClassInfo i{"TMemo",
-                     &TWinControl::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TMemo(owner); },
-                     {}};
-        auto scrollBars =
-            props::Enum("ScrollBars", &T::ScrollBars, &T::SetScrollBars,
-                        {{"ssNone", 0}, {"ssHorizontal", 1}, {"ssVertical", 2}, {"ssBoth", 3}});
-        scrollBars.Default = 0LL;
-        auto wordWrap = props::Boolean("WordWrap", &T::WordWrap, &T::SetWordWrap);
-        wordWrap.Default = true;
-        auto readOnly = props::Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly);
-        readOnly.Default = false;
-        // A memo has a colour of its own, the window colour, rather than its parent's.
-        auto color = pc::Color();
-        color.Default = static_cast<long long>(clWindow);
-        auto parentColor = pc::ParentColor();
-        parentColor.Default = false;
-        i.Props = {pc::Name(),
-                   pc::Tag(),
-                   pc::Left(),
-                   pc::Top(),
-                   pc::Width(),
-                   pc::Height(),
-                   pc::Align(),
-                   color,
-                   pc::Font(),
-                   props::Strings("Lines", &T::StoredLines),
-                   parentColor,
-                   pc::ParentFont(),
-                   readOnly,
-                   scrollBars,
-                   props::wincontrol::TabOrder(),
-                   pc::Visible(),
-                   wordWrap,
-                   props::Event("OnChange", &T::OnChange)};
-        return i;
-    }();
+    using T = TMemo;
+    static const TClassInfo info =
+        TClassBuilder("TMemo", &TWinControl::StaticClassInfo())
+            .Creates<TMemo>()
+            .Publish({"Align", "Color", "Font"})
+            .Default("Color", static_cast<long long>(clWindow))
+            .Add(props::Strings("Lines", &T::StoredLines))
+            .Publish({"ParentColor", "ParentFont"})
+            .Default("ParentColor", false)
+            .Add(props::Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly), false)
+            .Add(
+                props::Enum("ScrollBars", &T::ScrollBars, &T::SetScrollBars,
+                            {{"ssNone", 0}, {"ssHorizontal", 1}, {"ssVertical", 2}, {"ssBoth", 3}}),
+                0LL)
+            .Publish({"TabOrder", "Visible"})
+            .Add(props::Boolean("WordWrap", &T::WordWrap, &T::SetWordWrap), true)
+            .Add(props::Event("OnChange", &T::OnChange))
+            .Build();
     return info;
 }
 const TClassInfo& TMemo::ClassInfo() const {

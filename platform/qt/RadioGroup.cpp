@@ -1,5 +1,7 @@
 #include "RadioGroup.h"
 
+#include "platform/ClassBuilder.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -94,33 +96,15 @@ QWidget* TRadioGroup::LastFocusWidget() const {
 }
 
 const TClassInfo& TRadioGroup::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        namespace pc = props::control;
-        using T = TRadioGroup;
-        TClassInfo i{"TRadioGroup",
-                     &TWinControl::StaticClassInfo(),
-                     [](TComponent* owner) -> TComponent* { return new TRadioGroup(owner); },
-                     {}};
-        auto itemIndex = props::Integer("ItemIndex", &T::ItemIndex, &T::SetItemIndex);
-        itemIndex.Default = -1LL;
-        i.Props = {pc::Name(),
-                   pc::Tag(),
-                   pc::Left(),
-                   pc::Top(),
-                   pc::Width(),
-                   pc::Height(),
-                   props::wincontrol::Caption(),
-                   pc::Color(),
-                   pc::Font(),
-                   props::Strings("Items", &T::Items),
-                   itemIndex,
-                   pc::ParentColor(),
-                   pc::ParentFont(),
-                   props::wincontrol::TabOrder(),
-                   pc::Visible(),
-                   pc::OnClick()};
-        return i;
-    }();
+    using T = TRadioGroup;
+    static const TClassInfo info =
+        TClassBuilder("TRadioGroup", &TWinControl::StaticClassInfo())
+            .Creates<TRadioGroup>()
+            .Publish({"Caption", "Color", "Font"})
+            .Add(props::Strings("Items", &T::Items))
+            .Add(props::Integer("ItemIndex", &T::ItemIndex, &T::SetItemIndex), -1LL)
+            .Publish({"ParentColor", "ParentFont", "TabOrder", "Visible", "OnClick"})
+            .Build();
     return info;
 }
 const TClassInfo& TRadioGroup::ClassInfo() const {

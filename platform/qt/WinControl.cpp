@@ -1,11 +1,8 @@
 #include "WinControl.h"
 
-#include "Button.h"
-#include "Form.h"
 #include "GraphicHost.h"
-#include "Memo.h"
 #include "QtFont.h"
-#include "RadioGroup.h"
+#include "platform/ClassBuilder.h"
 
 #include <algorithm>
 
@@ -187,35 +184,19 @@ void TWinControl::Dispatch(TMessage& message) {
 
 // ---- published properties ----------------------------------------------------------------
 
-namespace props::wincontrol {
-TPropInfo Caption() {
-    return props::String("Caption", &TWinControl::Caption, &TWinControl::SetCaption);
-}
-TPropInfo TabOrder() {
-    auto p = props::Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-    p.Default = -1LL;
-    return p;
-}
-} // namespace props::wincontrol
-
+// A windowed control publishes what every control does; its caption and tab order are declared
+// here for the classes that show them.
 const TClassInfo& TWinControl::StaticClassInfo() {
-    static const TClassInfo info = [] {
-        TClassInfo i{"TWinControl", &TControl::StaticClassInfo(), nullptr,
-                     TControl::StaticClassInfo().Props};
-        i.Props.push_back(props::wincontrol::TabOrder());
-        return i;
-    }();
+    using T = TWinControl;
+    static const TClassInfo info =
+        TClassBuilder("TWinControl", &TControl::StaticClassInfo())
+            .Declare(props::String("Caption", &T::Caption, &T::SetCaption))
+            .Declare(props::Integer("TabOrder", &T::TabOrder, &T::SetTabOrder), -1LL)
+            .Build();
     return info;
 }
 const TClassInfo& TWinControl::ClassInfo() const {
     return StaticClassInfo();
-}
-
-void RegisterStandardClasses() {
-    RegisterClass(TForm::StaticClassInfo());
-    RegisterClass(TMemo::StaticClassInfo());
-    RegisterClass(TButton::StaticClassInfo());
-    RegisterClass(TRadioGroup::StaticClassInfo());
 }
 
 } // namespace vcl

@@ -86,13 +86,4 @@ private:
     std::vector<Hosted> FHosts;
 };
 
-namespace props::wincontrol {
-TPropInfo Caption();
-TPropInfo TabOrder();
-} // namespace props::wincontrol
-
-// Registers the windowed classes of the host (TForm, TMemo, TButton, TRadioGroup) with the
-// class registry, so a stored layout can create them by name. Safe to call more than once.
-void RegisterStandardClasses();
-
 } // namespace vcl

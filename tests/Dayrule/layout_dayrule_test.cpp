@@ -30,6 +30,7 @@ public:
 class RulerLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterDayruleClasses();
         ResetFormatSettings();
         SystemColors::ResetToClassic();
         FOldSink = SetBeepSink([this](unsigned) { ++Beeps; });

@@ -271,6 +271,7 @@ TEST_F(ModelTest, PublishedPropertiesInTheirOrder) {
         "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnMouseDown", "OnMouseMove",
         "OnMouseUp"};
     const auto& props = TDayrule::StaticClassInfo().Props;
+    RegisterDayruleClasses();
     ASSERT_GE(props.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(props[i].Name, expected[i]) << i;
     EXPECT_EQ(FindClass("TDayrule"), &TDayrule::StaticClassInfo());

@@ -29,6 +29,7 @@ class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_qt::EnsureApplication();
+        RegisterUnit1();
         form = std::make_unique<TForm1>(nullptr);
         form->Show();
         testing_qt::Pump();

@@ -246,10 +246,10 @@ TEST(Application, SaysWhenThereIsNoDisplayToOpen) {
 
 TEST(Application, RunEndsWithCodeZeroWhenTheMainFormCloses) {
     testing_qt::EnsureApplication();
-    TForm* main = nullptr;
-    TForm* other = nullptr;
-    Application.CreateForm(main);
-    Application.CreateForm(other);
+    static TForm* main = nullptr;
+    static TForm* other = nullptr;
+    Application.CreateForm<main>();
+    Application.CreateForm<other>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(Application.MainForm(), main) << "the first form created is the main form";
     bool shown = false;

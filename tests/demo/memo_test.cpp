@@ -5,6 +5,7 @@
 #include "platform/Layout.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Memo.h"
+#include "platform/qt/StandardClasses.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ TEST_F(MemoTest, AddAppendsALine) {
 
 TEST_F(MemoTest, StoredLinesAreTheTextsLinesForLayouts) {
     // A layout fills the owned list; the memo shows it once the layout is read.
+    RegisterStandardClasses();
     TForm host(nullptr);
     ReadLayout(host, "object Host: TForm\n"
                      "  object M: TMemo\n"

@@ -4,7 +4,9 @@
 Starts the real program in its own X server (Xvfb) with --print-ranges, finds the ruler in a
 screenshot by its black frame, drags across it with xdotool as a user would (once plainly, once
 with Ctrl), and reads what the window's list shows from the lines the program prints. Then closes
-the window the way a window manager does and expects exit code 0.
+the window the way a window manager does and expects exit code 0. Then starts it again with
+--edit-ranges, drags a range, drags its right edge, moves it and removes it with the right
+button, checking the list and the screen after each.
 
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
@@ -28,10 +30,10 @@ def clock(quarter):
 
 
 class ExampleSession(Session):
-    def __init__(self, display, program, output):
-        super().__init__(display, [program, "--print-ranges"], output,
-                         log_name="example-output.txt")
-        self.log_path = os.path.join(output, "example-output.txt")
+    def __init__(self, display, program, output, options=(), log_name="example-output.txt"):
+        super().__init__(display, [program, "--print-ranges", *options], output,
+                         log_name=log_name)
+        self.log_path = os.path.join(output, log_name)
 
     def find_ruler(self, screen):
         """The ruler's left, top and width on the screen, and the rows of its selection band,
@@ -77,22 +79,43 @@ class ExampleSession(Session):
             time.sleep(0.05)
 
 
+class Ruler:
+    """Where the ruler of a session lies on the screen: quarter q's left edge (its tick), the
+    middle of quarter q, and the middle row of the selection band."""
+
+    def __init__(self, session):
+        session.find_window("Dayrule example")
+        session.wait_printed("ranges:")
+        screen = session.wait_for("the ruler", lambda sc: _has_ruler(session, sc))
+        self.left, _top, width, band = session.find_ruler(screen)
+        expect((width - 4) % (4 * SLOTS) == 0, f"the ruler's width {width} breaks the width rule")
+        self.quarter = (width - 4) // (4 * SLOTS)
+        self.y = (band[0] + band[1]) // 2
+
+    def edge(self, q):
+        return self.left + 2 + q * self.quarter
+
+    def column(self, q):
+        return self.edge(q) + self.quarter // 2
+
+    def path(self, x0, x1, steps=4):
+        return [(x0 + (x1 - x0) * i // steps, self.y) for i in range(steps + 1)]
+
+
+def close_and_report(session, what):
+    code = session.close_window()
+    expect(code == 0, f"the program ended with code {code}")
+    print(f"example: {what}; closed with code 0")
+
+
 def run(display, program, output):
     s = ExampleSession(display, program, output)
     try:
-        s.find_window("Dayrule example")
-        s.wait_printed("ranges:")
-        screen = s.wait_for("the ruler", lambda sc: _has_ruler(s, sc))
-        left, top, width, band = s.find_ruler(screen)
-        expect((width - 4) % (4 * SLOTS) == 0, f"the ruler's width {width} breaks the width rule")
-        quarter = (width - 4) // (4 * SLOTS)
-        y = (band[0] + band[1]) // 2
-
-        def column(q):
-            return left + 2 + q * quarter + quarter // 2
+        ruler = Ruler(s)
+        column, y = ruler.column, ruler.y
 
         # Quarters 4 to 9 of a ruler from 8:00: 09:00 to 10:30 once the end widens by a step.
-        s.drag([(column(4) + (column(9) - column(4)) * i // 4, y) for i in range(5)])
+        s.drag(ruler.path(column(4), column(9)))
         s.wait_printed(f"ranges: {clock(4)} - {clock(10)}")
         s.drag([(column(12), y), (column(13), y)], ctrl=True)
         s.wait_printed(f"ranges: {clock(4)} - {clock(10)}, {clock(12)} - {clock(14)}")
@@ -100,11 +123,43 @@ def run(display, program, output):
         s.save(shot, "after-drags")
         background = shot.pixel(column(2), y)
         expect(shot.pixel(column(6), y) != background, "the first range shows no block")
-        code = s.close_window()
-        expect(code == 0, f"the program ended with code {code}")
-        print("example: drag and Ctrl-drag listed; closed with code 0")
+        close_and_report(s, "drag and Ctrl-drag listed")
     finally:
         s.close()
+
+
+def run_editing(display, program, output):
+    s = ExampleSession(display, program, output, ["--edit-ranges"],
+                       log_name="example-editing-output.txt")
+    try:
+        r = Ruler(s)
+        s.drag(r.path(r.column(4), r.column(9)))
+        s.wait_printed(f"ranges: {clock(4)} - {clock(10)}")
+        # The right edge's tick, two quarters out.
+        s.drag(r.path(r.edge(10), r.edge(12)))
+        s.wait_printed(f"ranges: {clock(4)} - {clock(12)}")
+        # From inside the block, four quarters to the right: the length stays.
+        s.drag(r.path(r.column(6), r.column(10)))
+        s.wait_printed(f"ranges: {clock(8)} - {clock(16)}")
+        # On the screen: the block from quarter 8 to 15, nothing where it was before.
+        def empty(sc, q):
+            return sc.pixel(r.column(q), r.y) == sc.pixel(r.column(2), r.y)
+
+        shot = s.wait_for("the moved block", lambda sc: all(not empty(sc, q) for q in (8, 15))
+                          and all(empty(sc, q) for q in (4, 7, 16)))
+        s.save(shot, "after-edits")
+        s.click(r.column(12), r.y, button=3)
+        s.wait_printed("ranges:")
+        shot = s.wait_for("the block to go", lambda sc: all(empty(sc, q) for q in (8, 12, 15)))
+        s.save(shot, "after-removal")
+        close_and_report(s, "edge drag, move and removal listed and shown")
+    finally:
+        s.close()
+
+
+def run_both(display, program, output):
+    run(display, program, output)
+    run_editing(display, program, output)
 
 
 def _has_ruler(session, screen):
@@ -120,7 +175,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
-    return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output))
+    return run_in_xvfb(args.output, lambda display: run_both(display, args.program, args.output))
 
 
 if __name__ == "__main__":

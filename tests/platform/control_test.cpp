@@ -137,6 +137,7 @@ TEST(Control, ChangingTheFontClearsParentFontAndFollowingTheParentDoesNot) {
 }
 
 TEST(Control, PublishedDefaultsOfTheBase) {
+    RegisterCoreClasses();
     TPaintBox b(nullptr);
     for (const auto& p : b.ClassInfo().Props) {
         if (!p.Default || !p.Get) continue;

@@ -26,11 +26,9 @@
 
 namespace vcl::testing {
 
-// "$00BBGGRR", as a stored layout writes colours.
+// "$00BBGGRR" or the colour's name, as a stored layout writes colours.
 inline std::string ColorText(TColor c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(c));
-    return buf;
+    return ColorToString(c);
 }
 
 inline TColor PixelAt(const TSurface& s, int x, int y) {

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ampmFormat", "ampmFormat", {}, true, true, 1},
         WriteCase{"halfHourIncrements", "halfHourIncrements", {}, true, true, 1},
         WriteCase{"centerTime", "centerTime", {}, true, true, 1},
+        WriteCase{"editRanges", "editRanges", {}, true, true, 1},
+        WriteCase{"mergeRanges", "mergeRanges", {}, true, true, 1},
         WriteCase{"date", "date", {}, QString("6/27/96"), QString("6/27/96"), 1},
         WriteCase{"date not a date", "date", {}, QString("soon"), QString("0/0/0"), 1},
         WriteCase{"color", "color", {}, kOdd, kOdd, 1},

@@ -51,6 +51,8 @@ class DayruleWidget : public QWidget {
     Q_PROPERTY(
         QFont dateTextFont READ dateTextFont WRITE setDateTextFont NOTIFY dateTextFontChanged)
     Q_PROPERTY(QList<DayruleRange> ranges READ ranges NOTIFY rangesChanged)
+    Q_PROPERTY(bool editRanges READ editRanges WRITE setEditRanges NOTIFY editRangesChanged)
+    Q_PROPERTY(bool mergeRanges READ mergeRanges WRITE setMergeRanges NOTIFY mergeRangesChanged)
 
 public:
     explicit DayruleWidget(QWidget* parent = nullptr);
@@ -80,6 +82,12 @@ public:
     QColor dateTextColor() const;
 
     QFont dateTextFont() const;
+
+    // The mouse edits the stored ranges in place: drag a block's edge to resize it, drag the
+    // block to move it, click it with the right button to remove it.
+    bool editRanges() const;
+    // A range the user stores joins the ranges it overlaps or touches into one.
+    bool mergeRanges() const;
 
     // The selected ranges, in the order they were added.
     QList<DayruleRange> ranges() const;
@@ -116,6 +124,8 @@ public Q_SLOTS:
     void setTextColor(const QColor& color);
     void setDateTextColor(const QColor& color);
     void setDateTextFont(const QFont& font);
+    void setEditRanges(bool on);
+    void setMergeRanges(bool on);
     void clearRanges();
 
 Q_SIGNALS:
@@ -136,9 +146,12 @@ Q_SIGNALS:
     void dateTextColorChanged(const QColor& color);
     void fontChanged(const QFont& font);
     void dateTextFontChanged(const QFont& font);
+    void editRangesChanged(bool on);
+    void mergeRangesChanged(bool on);
     // The stored ranges changed, by the user or by a call.
     void rangesChanged();
-    // The user finished a drag: the range it selected, and whether it was added to the others.
+    // The user finished a drag that selected a new range: the range stored (with mergeRanges, the
+    // one it joined into), and whether it was added to the others. Not for edits and removals.
     void rangeSelected(QTime start, QTime end, bool appended);
 
 protected:

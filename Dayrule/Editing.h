@@ -1,0 +1,89 @@
+#pragma once
+// The rules of editing a stored range with the mouse: which part of a block a press takes, and
+// where a dragged edge or a moved block lands. Pure, computed from the geometry like the
+// snapping of a new range, so they are tested without a surface.
+
+#include "Dayrule/Dayrule.h"
+#include "Dayrule/Snap.h"
+
+#include <algorithm>
+
+namespace vcl::dayrule_detail {
+
+// Columns either side of a block's edge tick that take the edge: a quarter of a quarter's width,
+// at least one and at most three, so a block of one step keeps a middle to move it by wherever
+// a quarter has the pixels for one.
+constexpr int GrabWidth(const RulerGeometry& g) {
+    return std::clamp(g.QuarterWidth() / 4, 1, 3);
+}
+
+// What a press at column x takes of the block whose columns are [left, right): an edge when x
+// lies within `grab` columns of its tick (the nearer edge, the right one on a tie, so a block
+// too narrow for both can still be lengthened), else the block's middle, else nothing.
+constexpr TPressAction PartOfBlock(int grab, int left, int right, int x) {
+    const int toLeft = x < left ? left - x : x - left;
+    const int toRight = x < right ? right - x : x - right;
+    if (toRight <= grab && toRight <= toLeft) return TPressAction::ResizeRight;
+    if (toLeft <= grab) return TPressAction::ResizeLeft;
+    if (left < x && x < right) return TPressAction::Move;
+    return TPressAction::None;
+}
+
+constexpr int FloorDiv(int a, int b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// q rounded down and up to a whole number of steps.
+constexpr int FloorToStep(int q, int step) {
+    return FloorDiv(q, step) * step;
+}
+constexpr int CeilToStep(int q, int step) {
+    return -FloorToStep(-q, step);
+}
+
+// The grid point nearest to column x, as a quarter index; half a step rounds to the right.
+// Not held on the ruler.
+constexpr int NearestGridQuarter(const RulerGeometry& g, bool halfHours, int x) {
+    const int width = GridStepWidth(g, halfHours);
+    return FloorDiv(x - 2 + width / 2, width) * GridStepQuarters(halfHours);
+}
+
+// Where an edit takes the range that showed `was` at the press, once the pointer has travelled
+// dx columns from it. The dragged edge, or for a move the block's left edge, lands on the grid
+// point nearest to where the travel takes it; a move keeps the length. Everything stays on the
+// ruler: a start at 0 or later, an end at the ruler's last grid point or before (an end that
+// already lay beyond it may stay there but goes no further; so may a moved block's start), and
+// an edge stops one step short of the other. Without travel, or where no step fits, the range
+// stays as it was.
+constexpr TQuarterSpan EditedSpanOf(TPressAction action, TQuarterSpan was, int dx,
+                                    const RulerGeometry& g, bool halfHours) {
+    if (dx == 0 || !g.HasGrid()) return was;
+    const int step = GridStepQuarters(halfHours);
+    const int last = FloorToStep(g.QuarterCount(), step);
+    switch (action) {
+    case TPressAction::ResizeLeft: {
+        const int hi = FloorToStep(was.End - step, step);
+        if (hi < 0) return was;
+        const int start = NearestGridQuarter(g, halfHours, g.QuarterX(was.Start) + dx);
+        return {std::clamp(start, 0, hi), was.End};
+    }
+    case TPressAction::ResizeRight: {
+        const int lo = CeilToStep(was.Start + step, step);
+        const int hi = std::max(last, was.End);
+        if (lo > hi) return was;
+        const int end = NearestGridQuarter(g, halfHours, g.QuarterX(was.End) + dx);
+        return {was.Start, std::clamp(end, lo, hi)};
+    }
+    case TPressAction::Move: {
+        const int length = was.End - was.Start;
+        const int hi = std::max(FloorToStep(last - length, step), was.Start);
+        const int start =
+            std::clamp(NearestGridQuarter(g, halfHours, g.QuarterX(was.Start) + dx), 0, hi);
+        return {start, start + length};
+    }
+    default:
+        return was;
+    }
+}
+
+} // namespace vcl::dayrule_detail

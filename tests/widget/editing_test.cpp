@@ -1,0 +1,106 @@
+// Editing ranges in place through the window, as Qt delivers the mouse: the cursor at a block's
+// edges and over it, what an edge drag, a move and a right-button click store, and which signals
+// they raise.
+
+#include "WidgetTesting.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using widget_testing::RulerWindow;
+
+// The demo ruler's geometry: 16 pixels a quarter from column 2, the selection band from row 39.
+// 01:00 to 02:00 covers quarters 4 to 8, columns 66 to 130; an edge takes three columns either
+// side of its tick.
+class WidgetEditing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ruler.setEditRanges(true);
+        ASSERT_TRUE(ruler.addRange(QTime(1, 0), QTime(2, 0)));
+        changed.clear();
+    }
+    // The cursor the window shows over the ruler at (x, y): the shape its widget there has
+    // set, or none.
+    std::optional<Qt::CursorShape> CursorAt(int x, int y) {
+        window.Move({x, y});
+        const QWidget* under = window.Window().childAt(window.At(x, y));
+        if (!under || !under->testAttribute(Qt::WA_SetCursor)) return std::nullopt;
+        return under->cursor().shape();
+    }
+    void RightClick(QPoint at) {
+        QTest::mouseClick(window.Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          window.At(at.x(), at.y()));
+        widget_testing::Pump();
+    }
+
+    RulerWindow window{772};
+    DayruleWidget& ruler = window.Ruler();
+    QSignalSpy changed{&ruler, &DayruleWidget::rangesChanged};
+    QSignalSpy selected{&ruler, &DayruleWidget::rangeSelected};
+};
+
+TEST_F(WidgetEditing, TheCursorShowsWhatAPressDoes) {
+    EXPECT_EQ(CursorAt(63, 45), Qt::SizeHorCursor) << "left of the left edge's tick";
+    EXPECT_EQ(CursorAt(69, 45), Qt::SizeHorCursor);
+    EXPECT_EQ(CursorAt(70, 45), Qt::OpenHandCursor) << "inside";
+    EXPECT_EQ(CursorAt(133, 45), Qt::SizeHorCursor) << "right of the right edge's tick";
+    EXPECT_EQ(CursorAt(134, 45), std::nullopt) << "the empty band";
+    EXPECT_EQ(CursorAt(98, 30), std::nullopt) << "the tick band";
+    window.Press({98, 45});
+    EXPECT_EQ(CursorAt(200, 45), Qt::ClosedHandCursor) << "moving, wherever the pointer is";
+    window.Release({200, 45});
+    EXPECT_EQ(CursorAt(200, 45), Qt::OpenHandCursor) << "over the block where it went";
+    ruler.setEditRanges(false);
+    EXPECT_EQ(CursorAt(130, 45), std::nullopt) << "off, a press there selects";
+}
+
+TEST_F(WidgetEditing, AnEdgeDragStoresTheRangeAndSaysSoOnce) {
+    window.Drag({130, 45}, {162, 45});
+    EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(1, 0), QTime(2, 30)}}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(selected.count(), 0) << "an edit selects no new range";
+}
+
+TEST_F(WidgetEditing, AMoveKeepsTheLength) {
+    ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(5, 30)));
+    changed.clear();
+    window.Drag({98, 45}, {162, 45});
+    EXPECT_EQ(ruler.ranges(),
+              (QList<DayruleRange>{{QTime(2, 0), QTime(3, 0)}, {QTime(5, 0), QTime(5, 30)}}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(WidgetEditing, AClickOnABlockChangesNothing) {
+    ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(5, 30)));
+    changed.clear();
+    const QImage before = window.Shown();
+    window.Press({98, 45});
+    window.Release({98, 45});
+    EXPECT_EQ(ruler.rangeCount(), 2) << "the other range stays";
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(window.Shown(), before);
+}
+
+TEST_F(WidgetEditing, ARightClickRemovesTheBlock) {
+    RightClick({98, 45});
+    EXPECT_EQ(ruler.rangeCount(), 0);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(WidgetEditing, MergingReportsTheJoinedRange) {
+    ruler.setMergeRanges(true);
+    window.Drag({200, 45}, {120, 45}, Qt::ControlModifier);
+    EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(1, 0), QTime(3, 15)}}));
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.front().at(0).toTime(), QTime(1, 0));
+    EXPECT_EQ(selected.front().at(1).toTime(), QTime(3, 15));
+}
+
+} // namespace
