@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 using namespace vcl;
 using namespace vcl::bench;
@@ -127,7 +128,7 @@ BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}, {1}})
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string config = "/tmp/dayrule_bench_screens.json";
+    const std::string config = "/tmp/dayrule_bench_screens_" + std::to_string(getpid()) + ".json";
     if (FILE* f = std::fopen(config.c_str(), "w")) {
         std::fputs(R"({"screens": [
   {"name": "one", "x": 0, "y": 0, "width": 1000, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96},
@@ -142,5 +143,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Application.Shutdown();
+    std::remove(config.c_str());
     return 0;
 }

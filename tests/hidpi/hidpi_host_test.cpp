@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace vcl;
@@ -31,7 +32,8 @@ void Pump() {
 class HiDpiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        const std::string path = ::testing::TempDir() + "dayrule_screens.json";
+        // One file per process: ctest runs the tests of this program side by side.
+        path = ::testing::TempDir() + "dayrule_screens_" + std::to_string(getpid()) + ".json";
         if (FILE* f = std::fopen(path.c_str(), "w")) {
             std::fputs(R"({"screens": [
   {"name": "one", "x": 0, "y": 0, "width": 1000, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96},
@@ -43,7 +45,13 @@ public:
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
         Application.Initialize();
     }
-    void TearDown() override { Application.Shutdown(); }
+    void TearDown() override {
+        Application.Shutdown();
+        std::remove(path.c_str());
+    }
+
+private:
+    std::string path;
 };
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new HiDpiEnvironment);
