@@ -309,3 +309,15 @@ def run_in_xvfb(output, body):
         xvfb_log.close()
     print("passed")
     return 0
+
+
+def main_in_xvfb(description, run):
+    """The command line of an end-to-end test (--program, --output): runs
+    run(display, program, output) with a fresh Xvfb and returns the exit code."""
+    import argparse
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+    return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output))
