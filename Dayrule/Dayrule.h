@@ -16,6 +16,14 @@
 
 namespace vcl {
 
+namespace dayrule_detail {
+struct TPaintCache;
+// Frees the cache where its type is known (Paint.cpp), so this header does not need it.
+struct TPaintCacheDelete {
+    void operator()(TPaintCache* cache) const;
+};
+} // namespace dayrule_detail
+
 // The ranges' start and end texts; a plain string list.
 class TTimeList : public TStringList {};
 // The About text; a plain string list.
@@ -132,8 +140,8 @@ public:
 
     // The mapping between quarters and pixels for the current size.
     RulerGeometry Geometry() const {
-        return RulerGeometry(static_cast<std::int16_t>(Width()), static_cast<std::int16_t>(Height()),
-                             FTimeSlots);
+        return RulerGeometry(static_cast<std::int16_t>(Width()),
+                             static_cast<std::int16_t>(Height()), FTimeSlots);
     }
     bool Dragging() const { return FDragging; }
 
@@ -271,7 +279,15 @@ private:
 
     void ColorSetter(TColor TDayrule::*field, TColor value);
     void FlagSetter(bool TDayrule::*field, bool value);
-    void DrawHourLabel(int x, int hour);
+    // The static picture, drawn on a layer's canvas (Paint.cpp).
+    void RebuildLayers(bool paired);
+    void DrawStatic(TCanvas& c);
+    void DrawSlot(TCanvas& c, int x, int hour);
+    void DrawHourLabel(TCanvas& c, int x, int hour);
+    void DrawDateBand(TCanvas& c);
+    void DrawLines(TCanvas& c);
+    void FillRange(TCanvas& c, const TRect& rect);
+    void DrawBandTicks(TCanvas& c);
     void ShowBand(const TRect& rect);
     void HideBand();
     void UpdateFocusMarks();
@@ -335,6 +351,9 @@ private:
     bool FEditRanges = false;
     bool FMergeRanges = false;
     TEdit FEdit;
+    // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
+    std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;
+    dayrule_detail::TPaintCache& PaintCache();
 };
 
 // Registers TDayrule and the platform core's classes, so a stored layout can create a ruler by

@@ -1,16 +1,70 @@
 // The ruler's paint: frame, ticks, labels, date caption, lines, and the range band.
+//
+// The static picture is drawn into cached layers only when something it is drawn from changes
+// (PaintCache.h); a paint composes the surface from them in one pass, taking the band's pixels
+// from the blocked layer wherever a merged run of blocks covers them.
 #include "Dayrule.h"
-
+#include "Dayrule/PaintCache.h"
 #include "Dayrule/Ticks.h"
+#include "platform/Beep.h"
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vcl {
 
 using namespace dayrule_detail;
 
+// ---- what the layers are drawn from --------------------------------------------------------
+
+std::array<TColor, 9> TLayerKey::Resolved(const TDayrule& r) {
+    return {ColorToRGB(r.Color()),
+            ColorToRGB(r.LineColor()),
+            ColorToRGB(r.ShadowColor()),
+            ColorToRGB(r.HighlightColor()),
+            ColorToRGB(r.DateBoxColor()),
+            ColorToRGB(r.LineSelectColor()),
+            ColorToRGB(r.SelectedColor()),
+            ColorToRGB(r.Font()->Color()),
+            ColorToRGB(r.DateTextFont()->Color())};
+}
+
+bool TLayerKey::Matches(const TDayrule& r, const TPixelScale& scale, bool paired) const {
+    return FValid && FWidth == r.Width() && FHeight == r.Height() && FScale == scale &&
+           FColors == Resolved(r) && FFont == *r.Font() && FDateFont == *r.DateTextFont() &&
+           FDate == r.Date() && FTimeSlots == r.TimeSlots() && FStartHour == r.StartHour() &&
+           FAMPMFormat == r.AMPMFormat() && FHalfHourIncrements == r.HalfHourIncrements() &&
+           FCenterTime == r.CenterTime() && FPaired == paired;
+}
+
+void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) {
+    FValid = true;
+    FWidth = r.Width();
+    FHeight = r.Height();
+    FScale = scale;
+    FColors = Resolved(r);
+    FFont.Assign(r.Font());
+    FDateFont.Assign(r.DateTextFont());
+    FDate = r.Date();
+    FTimeSlots = r.TimeSlots();
+    FStartHour = r.StartHour();
+    FAMPMFormat = r.AMPMFormat();
+    FHalfHourIncrements = r.HalfHourIncrements();
+    FCenterTime = r.CenterTime();
+    FPaired = paired;
+}
+
 // ---- painting ------------------------------------------------------------------------------
+
+void dayrule_detail::TPaintCacheDelete::operator()(TPaintCache* cache) const {
+    delete cache;
+}
+
+TPaintCache& TDayrule::PaintCache() {
+    if (!FPaintCache) FPaintCache.reset(new TPaintCache);
+    return *FPaintCache;
+}
 
 void TDayrule::Dispatch(TMessage& message) {
     if (message.Msg == WM_PAINT) {
@@ -24,57 +78,113 @@ void TDayrule::WMPaint(TMessage&) {
     // The width rule: narrow until the slots divide the width evenly. Never widens.
     if (const int w = RulerGeometry::WidthRule(Width(), FTimeSlots); w != Width()) SetWidth(w);
 
+    PaintRanges();
+
+    // The canvas is left as the static paint and the band leave it; then the marks go back over
+    // the picture (a band in the middle of a drag with the drag's inverting settings, so the
+    // drag goes on without a trace).
     TCanvas& c = *Canvas();
-    // A paint may come in the middle of a drag: start from the resting pen and brush, and put the
-    // rubber band back at the end so the drag goes on without a trace.
-    c.Pen.Mode = pmCopy;
-    c.Pen.Style = psSolid;
-    c.Pen.Width = 1;
-    c.Brush.Style = bsSolid;
+    PaintCache().Resting.ApplyTo(c);
+    if (FSelectedStart->Count() == FSelectedEnd->Count() && Geometry().HasGrid() &&
+        FSelectedStart->Count() > 0)
+        c.Brush.Color = FSelectedColor; // the blocks' fill was the last brush colour
+    MarksAfterPaint();
+}
 
+void TDayrule::RebuildLayers(bool paired) {
+    TPaintCache& cache = PaintCache();
     const RulerGeometry g = Geometry();
-    const int w = g.Width(), h = g.Height(), band = g.BandHeight();
-    const int bandBottom = h - band;
+    for (TSurface* layer : {&cache.Plain, &cache.Blocked}) {
+        layer->SetScale(Surface().Scale());
+        layer->Resize(g.Width(), g.Height());
+    }
+    TCanvas plain(cache.Plain);
+    DrawStatic(plain);
+    cache.Blocked = cache.Plain;
+    if (paired) {
+        TCanvas blocked(cache.Blocked);
+        TCanvasState::Of(plain).ApplyTo(blocked);
+        FillRange(blocked, {0, g.DragTop() + 1, g.Width(), g.DragBottom() - 1});
+        DrawBandTicks(blocked);
+        DrawBandTicks(plain);
+    }
+    cache.Resting = TCanvasState::Of(plain);
+    cache.Key.Store(*this, Surface().Scale(), paired);
+}
 
+// Steps 2 to 9 of a paint: everything but the range band.
+void TDayrule::DrawStatic(TCanvas& c) {
+    const RulerGeometry g = Geometry();
+    const int w = g.Width(), h = g.Height();
     c.Font.Assign(Font());
-    c.Pen.Color = clBlack;
-    c.Brush.Color = FColor;
+    c.Pen = TPen{clBlack};
+    c.Brush = TBrush{FColor};
     c.FillRect({0, 0, w, h});
     c.Rectangle(2, 1, w - 1, h - 1);
-
-    const int slot = g.SlotWidth();
-    if (slot > 0) {
+    if (const int slot = g.SlotWidth(); slot > 0) {
         int hour = FStartHour;
-        for (int x = 2; x < w - 2; x += slot, ++hour) {
-            const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
-            c.Pen.Mode = pmCopy;
-            c.Pen.Style = psSolid;
-            c.Pen.Color = FLineColor;
-            VLine(c, x, band, bandBottom);
-            if (!FHalfHourIncrements) VLine(c, g.FirstQuarterTick(x), band + h / 4, bandBottom);
-            VLine(c, g.HalfHourTick(x), band + h / 6, bandBottom);
-            if (!FHalfHourIncrements) VLine(c, g.ThirdQuarterTick(x), band + h / 4, bandBottom);
-
-            DrawHourLabel(x, hour);
-
-            c.Pen.Color = FLineSelectColor;
-            c.Pen.Style = psSolid;
-            for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], bandBottom, h - 2);
-        }
+        for (int x = 2; x < w - 2; x += slot, ++hour) DrawSlot(c, x, hour);
     }
+    DrawDateBand(c);
+    DrawLines(c);
+}
 
-    c.Pen.Style = psSolid;
+// The ticks of the tick band, the hour label and the ticks of the selection band.
+void TDayrule::DrawSlot(TCanvas& c, int x, int hour) {
+    const RulerGeometry g = Geometry();
+    const int h = g.Height(), band = g.BandHeight(), bandBottom = h - band;
+    c.Pen = TPen{FLineColor};
+    VLine(c, x, band, bandBottom);
+    if (!FHalfHourIncrements) VLine(c, g.FirstQuarterTick(x), band + h / 4, bandBottom);
+    VLine(c, g.HalfHourTick(x), band + h / 6, bandBottom);
+    if (!FHalfHourIncrements) VLine(c, g.ThirdQuarterTick(x), band + h / 4, bandBottom);
+
+    DrawHourLabel(c, x, hour);
+
+    c.Pen = TPen{FLineSelectColor};
+    const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
+    for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], bandBottom, h - 2);
+}
+
+// The label of the slot at x whose hour counter is `hour`. The counter does not wrap at
+// midnight; slots of the next day are labelled with its hours (24 reads as 0:00 or 12:00 AM).
+void TDayrule::DrawHourLabel(TCanvas& c, int x, int hour) {
+    if (!(FStartHour < FTimeSlots || hour < 24)) return;
+    const int clock = hour % 24;
+    std::string text;
+    if (FAMPMFormat) {
+        const int shown = clock % 12 == 0 ? 12 : clock % 12;
+        text = IntToStr(shown) + (FCenterTime ? ":30" : ":00") + (clock < 12 ? " AM" : " PM");
+    } else {
+        text = IntToStr(clock) + (FCenterTime ? ":30" : ":00");
+    }
+    const RulerGeometry g = Geometry();
+    const int left = FCenterTime ? g.HalfHourTick(x) - c.TextWidth(text) / 2 : x + 2;
+    const int top = c.PenPos().Y + c.Font.Height() - g.Height() / 6;
+    c.TextOut(left, top, text);
+}
+
+// The date band's fill and the caption on it, in DateTextFont with the label font's colour
+// kept on the canvas afterwards.
+void TDayrule::DrawDateBand(TCanvas& c) {
+    const RulerGeometry g = Geometry();
+    const int w = g.Width();
     c.Brush.Color = FDateBoxColor;
-    c.FillRect({3, 2, w, band});
+    c.FillRect({3, 2, w, g.BandHeight()});
     const TColor labelColor = c.Font.Color();
     c.Font.Assign(FDateTextFont.get());
     const int captionWidth = c.TextWidth(FDate);
-    const int captionLeft = FStartHour < FTimeSlots ? w / 2 - captionWidth / 2
-                                                    : w / 2 - w / 4 - captionWidth / 2;
+    const int captionLeft =
+        FStartHour < FTimeSlots ? w / 2 - captionWidth / 2 : w / 2 - w / 4 - captionWidth / 2;
     c.TextOut(captionLeft, 4, FDate);
     c.Font.SetColor(labelColor);
     c.Brush.Color = FColor;
+}
 
+// The separators between the bands and the sunken edge.
+void TDayrule::DrawLines(TCanvas& c) {
+    const RulerGeometry g = Geometry();
+    const int w = g.Width(), h = g.Height(), band = g.BandHeight(), bandBottom = h - band;
     struct Line {
         TColor color;
         int x1, y1, x2, y2;
@@ -89,82 +199,71 @@ void TDayrule::WMPaint(TMessage&) {
         {FShadowColor, 1, 1, 1, h - 1},
     };
     for (const Line& l : lines) {
-        c.Pen.Color = l.color;
+        c.Pen = TPen{l.color};
         c.MoveTo(l.x1, l.y1);
         c.LineTo(l.x2, l.y2);
     }
-
-    PaintRanges();
-
-    MarksAfterPaint();
 }
 
-// The label of the slot at x whose hour counter is `hour`. The counter does not wrap at
-// midnight; slots of the next day are labelled with its hours (24 reads as 0:00 or 12:00 AM).
-void TDayrule::DrawHourLabel(int x, int hour) {
-    if (!(FStartHour < FTimeSlots || hour < 24)) return;
-    const int clock = hour % 24;
-    std::string text;
-    if (FAMPMFormat) {
-        const int shown = clock % 12 == 0 ? 12 : clock % 12;
-        text = IntToStr(shown) + (FCenterTime ? ":30" : ":00") + (clock < 12 ? " AM" : " PM");
-    } else {
-        text = IntToStr(clock) + (FCenterTime ? ":30" : ":00");
-    }
-    TCanvas& c = *Canvas();
-    const RulerGeometry g = Geometry();
-    const int left = FCenterTime ? g.HalfHourTick(x) - c.TextWidth(text) / 2 : x + 2;
-    const int top = c.PenPos().Y + c.Font.Height() - g.Height() / 6;
-    c.TextOut(left, top, text);
-}
-
+// The surface from the layers (drawn again first when they are out of date): the plain layer,
+// with the blocked layer's pixels wherever a run of blocks lies in the band. So it redraws the
+// band from the lists as a paint does, and everything else as the paint left it. The texts are
+// read once per change of the lists; a paint that does not read them sounds their beeps again,
+// as reading them would.
 void TDayrule::PaintRanges() {
-    const TTimeList& starts = *FSelectedStart;
-    const TTimeList& ends = *FSelectedEnd;
-    if (starts.Count() != ends.Count()) return;
+    TPaintCache& cache = PaintCache();
+    const bool paired = FSelectedStart->Count() == FSelectedEnd->Count();
+    if (!cache.Key.Matches(*this, Surface().Scale(), paired)) RebuildLayers(paired);
+    TSurface& surface = Canvas()->Surface();
+    if (!paired) {
+        surface.Compose(cache.Plain, cache.Blocked, 0, 0, {});
+        return;
+    }
     const RulerGeometry g = Geometry();
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
+    std::size_t columns = 0;
     // Without one pixel per quarter there is no grid to put blocks on.
     if (g.HasGrid()) {
-        for (int i = 0; i < starts.Count(); ++i) {
-            const int s = TimeTextToQuarter(starts[i]);
-            int e = TimeTextToQuarter(ends[i]);
-            // An end before the start (past midnight, or before StartHour) runs to the ruler's end.
-            if (s > e) e = g.QuarterCount();
-            FillRange({g.QuarterX(s), FDragTop + 1, g.QuarterX(e), FDragBottom - 1});
-        }
+        if (!cache.Ranges.Refresh(*this, g.QuarterCount()))
+            for (int i = 0; i < cache.Ranges.Beeps(); ++i) MessageBeep(0);
+        for (const TQuarterRun& run : cache.Ranges.Runs())
+            cache.Columns[columns++] = {g.QuarterX(run.First), g.QuarterX(run.Last)};
     }
-    DrawBandTicks();
+    const int top = std::min(FDragTop + 1, FDragBottom - 1);
+    const int bottom = std::max(FDragTop + 1, FDragBottom - 1);
+    surface.Compose(cache.Plain, cache.Blocked, top, bottom, {cache.Columns.data(), columns});
 }
 
 void TDayrule::FillRange(const TRect& rect) {
-    TCanvas& c = *Canvas();
+    FillRange(*Canvas(), rect);
+}
+
+void TDayrule::FillRange(TCanvas& c, const TRect& rect) {
     c.Brush.Color = FSelectedColor;
     c.FillRect(rect);
 }
 
+void TDayrule::DrawBandTicks() {
+    DrawBandTicks(*Canvas());
+}
+
 // Every tick inside a block stands in a 3-pixel gap of background, so blocks look divided at
 // every tick; then the band's left and top edge lines.
-void TDayrule::DrawBandTicks() {
-    TCanvas& c = *Canvas();
+void TDayrule::DrawBandTicks(TCanvas& c) {
     const RulerGeometry g = Geometry();
     const int w = g.Width(), h = g.Height(), top = h - g.BandHeight();
     const int slot = g.SlotWidth();
     if (g.HasGrid()) {
         for (int x = 2; x < w - 1; x += slot) {
             const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
-            c.Pen.Mode = pmCopy;
-            c.Pen.Style = psSolid;
-            c.Pen.Color = FColor;
-            c.Pen.Width = 3;
+            c.Pen = TPen{FColor, pmCopy, psSolid, 3};
             for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top + 1, h - 4);
-            c.Pen.Width = 1;
-            c.Pen.Color = FLineSelectColor;
+            c.Pen = TPen{FLineSelectColor};
             for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top, h - 2);
         }
     }
-    c.Pen.Color = FShadowColor;
+    c.Pen = TPen{FShadowColor};
     VLine(c, 1, top, h);
     c.Pen.Color = FLineColor;
     c.MoveTo(1, top);

@@ -4,6 +4,7 @@
 // pointer move.
 #include "Dayrule.h"
 #include "Dayrule/Marks.h"
+#include "Dayrule/RangeRuns.h"
 #include "Dayrule/Ticks.h"
 
 #include <algorithm>
@@ -22,8 +23,16 @@ TQuarterSpan TDayrule::RangeQuarters(int index) const {
 
 TQuarterSpan TDayrule::SpanOfTexts(std::string_view start, std::string_view end) const {
     bool late = false;
-    TQuarterSpan span{QuarterOfText(start, late), QuarterOfText(end, late)};
-    if (span.Start > span.End) span.End = Geometry().QuarterCount();
+    // Placed as the band places them (RangeRuns.h): past midnight on the next day; nothing for
+    // a range that starts right of the ruler's end.
+    auto placed = [&](std::string_view text) {
+        return dayrule_detail::PlacedQuarter(QuarterOfText(text, late), text, FStartHour,
+                                             FTimeSlots);
+    };
+    TQuarterSpan span{placed(start), placed(end)};
+    const int last = Geometry().QuarterCount();
+    if (span.Start > span.End) span.End = last;
+    if (span.Start > last) return {};
     return span;
 }
 

@@ -80,11 +80,15 @@ inline void Settle() {
     for (int i = 0; i < 8 && PaintPending(); ++i) ProcessPaintMessages();
 }
 
-// The demo's ruler holding `ranges` ranges of the mix, painted once so the width rule is settled
-// and every glyph is in the cache.
-inline std::unique_ptr<TDayrule> DemoRuler(int ranges) {
+// The demo's ruler holding `ranges` ranges of the mix at device pixel ratio `scale` (owned by
+// `owner` when one is given), painted once so the width rule is settled and every glyph is in
+// the cache.
+inline std::unique_ptr<TDayrule> DemoRuler(int ranges, double scale = 1.0,
+                                           TComponent* owner = nullptr) {
     QuietPlatform();
-    auto r = vcl::testing::MakeDemoRuler();
+    auto r = std::make_unique<TDayrule>(owner);
+    r->SetScale(scale);
+    vcl::testing::UseDemoLook(*r);
     const TRanges mix = RangeMix(ranges);
     for (int i = 0; i < ranges; ++i) {
         r->SelectedStart()->Add(mix.Starts[i]);
@@ -95,10 +99,34 @@ inline std::unique_ptr<TDayrule> DemoRuler(int ranges) {
     return r;
 }
 
-// One paint the way the pump delivers it.
-inline void PaintOnce(TDayrule& r) {
+// One paint the way the pump delivers it; the number of paints delivered (1 unless something
+// else was marked too).
+inline int PaintOnce(TDayrule& r) {
     r.Invalidate();
-    ProcessPaintMessages();
+    return ProcessPaintMessages();
+}
+
+// The scale of a benchmark argument given in hundredths (200: r = 2).
+inline double ScaleArg(long long hundredths) {
+    return static_cast<double>(hundredths) / 100.0;
+}
+
+// Whether a paint writes every pixel of the surface: the floor, one memset of the surface's
+// bytes, is then the least a paint can do. Fills the surface with a colour no paint uses and
+// looks for it after one paint.
+inline bool PaintCoversTheSurface(TDayrule& r) {
+    constexpr TColor kMark = RGB(0x01, 0x02, 0x03);
+    TCanvas& c = *r.Canvas();
+    const TBrush brush = c.Brush;
+    c.Brush = TBrush{kMark};
+    c.FillRect({0, 0, r.Width(), r.Height()});
+    c.Brush = brush;
+    PaintOnce(r);
+    const TSurface& s = r.Surface();
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            if (s.At(x, y) == RGBToPixel(kMark)) return false;
+    return true;
 }
 
 } // namespace vcl::bench

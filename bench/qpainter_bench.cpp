@@ -1,12 +1,20 @@
-// The peer a user would pick instead of the ruler's canvas: the same picture drawn with Qt's
-// QPainter into a QImage of the ruler's size, with the same number of ticks, blocks and texts.
-// Lines are not antialiased; texts are drawn with QFont as Qt draws them by default. The ruler's
-// own paint runs in this program too, so the two can be compared from one run.
+// The peer a user would write instead of the ruler's canvas: the same picture drawn with Qt's
+// QPainter into a QImage of the ruler's size, at device pixel ratio 1 and 2. It is written the
+// fastest way a QPainter user would: every axis-aligned line is a fillRect, the label strings are
+// built once, no antialiasing; texts in QFont as Qt draws them. The ruler's own paint and the
+// floor (one memset of the surface's bytes) run in this program too, so every ratio comes from
+// one run.
 //
-// Two peers: one keeps the ranges as QTime values parsed once (the drawing alone), one reads the
-// same "hh:mm" texts the ruler stores at every paint, as the ruler does.
+// Three peers: one keeps the ranges as QTime values parsed once and draws everything at every
+// paint (the fair peer), one reads the same "hh:mm" texts the ruler stores at every paint, and
+// one keeps the static picture in a QImage of its own and draws only the blocks and the band's
+// ticks over a copy of it, as the ruler does.
+//
+// Before the benchmarks run, the fair peer's picture is compared with the ruler's, pixel by
+// pixel outside the text cells; the program stops with exit code 1 when they differ.
 
 #include "DemoRuler.h"
+#include "Loops.h"
 #include "platform/Png.h"
 
 #include <QColor>
@@ -17,8 +25,11 @@
 #include <QPainter>
 #include <QString>
 #include <QTime>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,6 +43,7 @@ constexpr int kSlot = (kWidth - 4) / kSlots; // 64
 constexpr int kQuarter = kSlot / 4;          // 16
 constexpr int kQuarterCount = 4 * kSlots;    // 48
 constexpr int kLastQuarterMs = (23 * 60 + 45) * 60'000;
+constexpr int kLabelTop = kBottom - 8 - kHeight / 6; // 22
 
 // The classic colours the ruler paints with.
 const QColor kFace(0xC0, 0xC0, 0xC0);
@@ -40,6 +52,7 @@ const QColor kHighlight(0xFF, 0xFF, 0xFF);
 const QColor kDateBox(0x00, 0x00, 0x80);
 const QColor kSelectLine(0x80, 0x80, 0x80);
 const QColor kSelected(0x00, 0x00, 0x80);
+const QColor kLine(0x00, 0x00, 0x00);
 
 // Quarters counted from 0:00 up to the time, as the ruler counts them: 0 for no time or one
 // after 23:45.
@@ -51,59 +64,62 @@ int QuarterOf(const QTime& t) {
 }
 
 struct TQtRuler {
-    QImage Image{kWidth, kHeight, QImage::Format_RGB32};
+    QImage Image;
+    QImage Layer; // the static picture, for the peer that keeps one
     QFont Labels{"Small Fonts"};
     QFont Caption{"Arial"};
     QString Date = QStringLiteral("6/27/96");
+    std::vector<QString> LabelTexts;
     std::vector<QTime> Starts, Ends; // the parsed peer
     TRanges Texts;                   // the peer that reads texts
 
-    explicit TQtRuler(int ranges) : Texts(RangeMix(ranges)) {
+    TQtRuler(int ranges, qreal scale)
+        : Image(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale),
+                QImage::Format_RGB32),
+          Texts(RangeMix(ranges)) {
+        Image.setDevicePixelRatio(scale);
+        Layer = Image;
         Labels.setPixelSize(8);
         Caption.setPixelSize(11);
         Caption.setBold(true);
+        for (int k = 0; k < kSlots; ++k) LabelTexts.push_back(QString::number(k) + ":00");
         for (int i = 0; i < ranges; ++i) {
             Starts.push_back(QTime::fromString(QString::fromStdString(Texts.Starts[i]), "hh:mm"));
             Ends.push_back(QTime::fromString(QString::fromStdString(Texts.Ends[i]), "hh:mm"));
         }
+        QPainter p(&Layer);
+        Static(p);
+        BandTicks(p);
     }
 
-    static void VLine(QPainter& p, int x, int top, int bottom) {
-        p.drawLine(x, top, x, bottom - 1);
+    // A vertical line from top down to bottom (left out), `width` pixels wide and centred.
+    static void VLine(QPainter& p, int x, int top, int bottom, const QColor& c, int width = 1) {
+        p.fillRect(x - (width - 1) / 2, top, width, bottom - top, c);
+    }
+    static void HLine(QPainter& p, int x0, int x1, int y, const QColor& c) {
+        p.fillRect(x0, y, x1 - x0, 1, c);
     }
 
-    void Block(QPainter& p, int s, int e) {
-        if (s > e) e = kQuarterCount;
-        if (e > s) p.fillRect(2 + s * kQuarter, kBottom + 2, (e - s) * kQuarter, 13, kSelected);
-    }
-
-    void Paint(bool readTexts) {
-        QPainter p(&Image);
-        p.setRenderHint(QPainter::Antialiasing, false);
+    void Static(QPainter& p) {
         p.fillRect(0, 0, kWidth, kHeight, kFace);
-        p.setPen(Qt::black);
-        p.setBrush(kFace);
-        p.drawRect(2, 1, kWidth - 4, kHeight - 3);
-        p.setBrush(Qt::NoBrush);
-
+        HLine(p, 2, kWidth - 1, 1, Qt::black); // the frame
+        HLine(p, 2, kWidth - 1, kHeight - 2, Qt::black);
+        VLine(p, 2, 2, kHeight - 2, Qt::black);
+        VLine(p, kWidth - 2, 2, kHeight - 2, Qt::black);
         p.setFont(Labels);
         const QFontMetrics labels = p.fontMetrics();
-        const int labelTop = kBottom - 8 - kHeight / 6;
+        p.setPen(Qt::black);
         for (int k = 0, x = 2; k < kSlots; ++k, x += kSlot) {
-            const int ticks[4] = {x, x + kQuarter, x + kSlot / 2, x + kQuarter + kSlot / 2};
-            p.setPen(Qt::black);
-            VLine(p, ticks[0], kBand, kBottom);
-            VLine(p, ticks[1], kBand + kHeight / 4, kBottom);
-            VLine(p, ticks[2], kBand + kHeight / 6, kBottom);
-            VLine(p, ticks[3], kBand + kHeight / 4, kBottom);
-            const QString label = QString::number(k) + QStringLiteral(":00");
-            const int width = labels.horizontalAdvance(label);
-            p.fillRect(x + 2, labelTop, width, labels.height(), kFace);
-            p.drawText(x + 2, labelTop + labels.ascent(), label);
-            p.setPen(kSelectLine);
-            for (int t : ticks) VLine(p, t, kBottom, kHeight - 2);
+            VLine(p, x, kBand, kBottom, kLine);
+            VLine(p, x + kQuarter, kBand + kHeight / 4, kBottom, kLine);
+            VLine(p, x + kSlot / 2, kBand + kHeight / 6, kBottom, kLine);
+            VLine(p, x + kQuarter + kSlot / 2, kBand + kHeight / 4, kBottom, kLine);
+            const QString& label = LabelTexts[k];
+            p.fillRect(x + 2, kLabelTop, labels.horizontalAdvance(label), labels.height(), kFace);
+            p.drawText(x + 2, kLabelTop + labels.ascent(), label);
+            for (int t : {x, x + kQuarter, x + kSlot / 2, x + kQuarter + kSlot / 2})
+                VLine(p, t, kBottom, kHeight - 2, kSelectLine);
         }
-
         p.fillRect(3, 2, kWidth - 3, kBand - 2, kDateBox);
         p.setFont(Caption);
         const QFontMetrics caption = p.fontMetrics();
@@ -112,19 +128,36 @@ struct TQtRuler {
         p.fillRect(left, 4, cw, caption.height(), kDateBox);
         p.setPen(Qt::yellow);
         p.drawText(left, 4 + caption.ascent(), Date);
+        HLine(p, 1, kWidth - 2, kBand, kShadow);
+        HLine(p, 1, kWidth - 2, kBand - 1, kLine);
+        HLine(p, 1, kWidth - 2, kBottom, kLine);
+        VLine(p, kWidth - 1, 1, kHeight - 1, kHighlight);
+        HLine(p, 2, kWidth, kHeight - 1, kHighlight);
+        HLine(p, 0, kWidth - 1, 0, kShadow);
+        VLine(p, 1, 1, kHeight - 1, kShadow);
+    }
 
-        p.setPen(kShadow);
-        p.drawLine(1, kBand, kWidth - 3, kBand);
-        p.setPen(Qt::black);
-        p.drawLine(1, kBand - 1, kWidth - 3, kBand - 1);
-        p.drawLine(1, kBottom, kWidth - 3, kBottom);
-        p.setPen(kHighlight);
-        p.drawLine(kWidth - 1, 1, kWidth - 1, kHeight - 2);
-        p.drawLine(kWidth - 1, kHeight - 1, 2, kHeight - 1);
-        p.setPen(kShadow);
-        p.drawLine(0, 0, kWidth - 2, 0);
-        p.drawLine(1, 1, 1, kHeight - 2);
+    // The band's ticks, each in a 3-pixel gap of background, then its edge lines.
+    static void BandTicks(QPainter& p) {
+        for (int k = 0, x = 2; k <= kSlots; ++k, x += kSlot) {
+            const int ticks[4] = {x, x + kQuarter, x + kSlot / 2, x + kQuarter + kSlot / 2};
+            for (int t : ticks) VLine(p, t, kBottom + 1, kHeight - 4, kFace, 3);
+            for (int t : ticks) VLine(p, t, kBottom, kHeight - 2, kSelectLine);
+        }
+        VLine(p, 1, kBottom, kHeight, kShadow);
+        HLine(p, 1, kWidth - 2, kBottom, kLine);
+    }
 
+    // A block as the ruler places it: an end before the start runs to the ruler's end; a range
+    // right of the end, or empty, shows nothing.
+    static void Block(QPainter& p, int s, int e) {
+        if (s > e) e = kQuarterCount;
+        if (s > kQuarterCount || s >= e) return;
+        p.fillRect(2 + s * kQuarter, kBottom + 2, (e - s) * kQuarter, kHeight - 3 - (kBottom + 2),
+                   kSelected);
+    }
+
+    void Blocks(QPainter& p, bool readTexts) {
         if (readTexts) {
             for (std::size_t i = 0; i < Texts.Starts.size(); ++i)
                 Block(
@@ -135,75 +168,148 @@ struct TQtRuler {
             for (std::size_t i = 0; i < Starts.size(); ++i)
                 Block(p, QuarterOf(Starts[i]), QuarterOf(Ends[i]));
         }
-        // The band's ticks, each in a 3-pixel gap of background, then its edge lines.
-        for (int k = 0, x = 2; k <= kSlots; ++k, x += kSlot) {
-            const int ticks[4] = {x, x + kQuarter, x + kSlot / 2, x + kQuarter + kSlot / 2};
-            for (int t : ticks) p.fillRect(t - 1, kBottom + 1, 3, kHeight - 4 - kBottom - 1, kFace);
-            p.setPen(kSelectLine);
-            for (int t : ticks) VLine(p, t, kBottom, kHeight - 2);
-        }
-        p.setPen(kShadow);
-        VLine(p, 1, kBottom, kHeight);
-        p.setPen(Qt::black);
-        p.drawLine(1, kBottom, kWidth - 3, kBottom);
+    }
+
+    void Paint(bool readTexts) {
+        QPainter p(&Image);
+        Static(p);
+        Blocks(p, readTexts);
+        BandTicks(p);
+    }
+
+    void PaintOverLayer() {
+        QPainter p(&Image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, Layer);
+        Blocks(p, false);
+        BandTicks(p);
     }
 };
 
+// Arguments: ranges, scale in hundredths.
 void BM_QPainterPaint(benchmark::State& state) {
-    TQtRuler ruler(static_cast<int>(state.range(0)));
+    TQtRuler ruler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
     ruler.Paint(false); // fonts and glyphs into Qt's caches
     for (auto _ : state) {
         ruler.Paint(false);
         benchmark::DoNotOptimize(ruler.Image.constBits());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_QPainterPaint)
-    ->Arg(0)
-    ->Arg(48)
-    ->Arg(10'000)
-    ->Arg(100'000)
+    ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_QPainterPaintReadingTexts(benchmark::State& state) {
-    TQtRuler ruler(static_cast<int>(state.range(0)));
+    TQtRuler ruler(static_cast<int>(state.range(0)), 1.0);
     ruler.Paint(true);
     for (auto _ : state) {
         ruler.Paint(true);
         benchmark::DoNotOptimize(ruler.Image.constBits());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_QPainterPaintReadingTexts)
-    ->Arg(0)
     ->Arg(48)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMicrosecond);
 
-// The ruler's own paint, as in ruler_bench, for a comparison within one run.
-void BM_Paint(benchmark::State& state) {
-    const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
+void BM_QPainterOverCachedLayer(benchmark::State& state) {
+    TQtRuler ruler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
+    ruler.PaintOverLayer();
     for (auto _ : state) {
-        PaintOnce(*ruler);
-        benchmark::DoNotOptimize(ruler->Surface().Data());
+        ruler.PaintOverLayer();
+        benchmark::DoNotOptimize(ruler.Image.constBits());
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Paint)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QPainterOverCachedLayer)
+    ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// The ruler's own paint, as in ruler_bench, for a comparison within one run.
+void BM_Paint(benchmark::State& state) {
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
+    PaintLoop(state, *ruler);
+}
+BENCHMARK(BM_Paint)
+    ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The floor: one memset of the surface's bytes (which a paint rewrites, see ruler_bench).
+void BM_Floor(benchmark::State& state) {
+    FloorLoop(state, DemoRuler(0, ScaleArg(state.range(0)))->Surface().Bytes());
+}
+BENCHMARK(BM_Floor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The text cells of both pictures (the ruler's and the peer's metrics may differ), widened by
+// two pixels for glyphs that overhang them.
+std::vector<QRect> TextCells(const TQtRuler& peer, const vcl::TDayrule& ruler) {
+    vcl::TSurface scratch(1, 1);
+    vcl::TCanvas c(scratch);
+    const QFontMetrics labels(peer.Labels), caption(peer.Caption);
+    std::vector<QRect> cells;
+    c.Font.Assign(ruler.Font());
+    for (int k = 0, x = 2; k < kSlots; ++k, x += kSlot) {
+        const std::string text = std::to_string(k) + ":00";
+        const int w = std::max(c.TextWidth(text), labels.horizontalAdvance(peer.LabelTexts[k]));
+        const int h = std::max(c.TextHeight(text), labels.height());
+        cells.emplace_back(x + 2 - 2, kLabelTop - 2, w + 4, h + 4);
+    }
+    c.Font.Assign(ruler.DateTextFont());
+    const int cw = std::max(c.TextWidth(ruler.Date()), caption.horizontalAdvance(peer.Date));
+    const int ch = std::max(c.TextHeight(ruler.Date()), caption.height());
+    cells.emplace_back(kWidth / 2 - cw / 2 - 2, 4 - 2, cw + 4, ch + 4);
+    return cells;
+}
+
+// Pixels that differ between the peer's picture and the ruler's outside the text cells.
+long PictureDifferences(int ranges, double scale) {
+    TQtRuler peer(ranges, scale);
+    peer.Paint(false);
+    const auto ruler = DemoRuler(ranges, scale);
+    const vcl::TSurface& s = ruler->Surface();
+    if (s.Width() != peer.Image.width() || s.Height() != peer.Image.height()) return -1;
+    const std::vector<QRect> cells = TextCells(peer, *ruler);
+    const vcl::TPixelScale& m = s.Scale();
+    long differ = 0;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            const QPoint logical(static_cast<int>(m.PixelOf(x)), static_cast<int>(m.PixelOf(y)));
+            if (std::any_of(cells.begin(), cells.end(),
+                            [&](const QRect& r) { return r.contains(logical); }))
+                continue;
+            if ((peer.Image.pixel(x, y) & 0xFFFFFF) != s.At(x, y)) ++differ;
+        }
+    return differ;
+}
 
 // With DAYRULE_BENCH_PICTURES set to a folder, both pictures of 48 ranges are saved there to
 // be compared by eye.
 void SavePictures(const char* folder) {
-    TQtRuler peer(48);
+    TQtRuler peer(48, 1.0);
     peer.Paint(true);
     peer.Image.save(QString::fromUtf8(folder) + "/qpainter.png");
     const auto ruler = DemoRuler(48);
     vcl::SavePng(ruler->Surface(), std::string(folder) + "/ruler.png");
 }
 
+} // namespace
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    for (int ranges : {0, 48, 10'000})
+        for (double scale : {1.0, 2.0})
+            if (const long n = PictureDifferences(ranges, scale); n != 0) {
+                std::fprintf(stderr,
+                             "qpainter_bench: the peer's picture (%d ranges, scale %.2f) differs "
+                             "from the ruler's in %ld pixels outside the texts\n",
+                             ranges, scale, n);
+                return 1;
+            }
+    std::puts("qpainter_bench: the peer draws the ruler's picture (texts aside)");
     if (const char* folder = std::getenv("DAYRULE_BENCH_PICTURES")) SavePictures(folder);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

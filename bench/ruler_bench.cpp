@@ -1,12 +1,12 @@
-// The ruler's costs: a full paint of the demo ruler, the floor that a paint cannot beat (writing
-// as many pixels as the paint writes), the time-text conversion against the walk it replaces,
-// and one move of a drag.
+// The ruler's costs: a full paint of the demo ruler at device pixel ratios 1 and 2, the floor
+// (one memset of the surface's bytes), a paint right after the lists changed (the ranges are
+// read again), the time-text conversion against the walk it replaces, and one move of a drag.
+// Every benchmark checks that its work happened and stops with an error when it did not.
 
 #include "DemoRuler.h"
-#include "PixelCount.h"
+#include "Loops.h"
 #include "TimeTexts.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
@@ -18,45 +18,69 @@ using namespace vcl::bench;
 namespace {
 
 // Invalidate + ProcessPaintMessages, as the pump delivers a paint, after a first paint settled
-// the width rule.
+// the width rule. Arguments: ranges, scale in hundredths.
 void BM_Paint(benchmark::State& state) {
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
+    PaintLoop(state, *ruler);
+    state.counters["bytes"] = static_cast<double>(ruler->Surface().Bytes());
+}
+BENCHMARK(BM_Paint)
+    ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The floor: one memset of the surface's bytes, as many bytes as the demo ruler's surface at the
+// scale. A paint rewrites every one of them (checked first), so no paint can do with less.
+void BM_Floor(benchmark::State& state) {
+    const auto ruler = DemoRuler(0, ScaleArg(state.range(0)));
+    if (!PaintCoversTheSurface(*ruler)) {
+        state.SkipWithError("a paint leaves pixels of the surface alone: the floor is wrong");
+        return;
+    }
+    FloorLoop(state, ruler->Surface().Bytes());
+}
+BENCHMARK(BM_Floor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A paint after the lists changed, as after "Set": the texts are read again and the blocks
+// merged. The change is one line put back as it was, so the picture stays the same.
+void BM_PaintAfterListChange(benchmark::State& state) {
     const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
+    TTimeList& starts = *ruler->SelectedStart();
+    const std::string first = starts.Count() > 0 ? starts[0] : std::string();
     for (auto _ : state) {
-        PaintOnce(*ruler);
+        if (starts.Count() > 0) starts.Put(0, first);
+        if (PaintOnce(*ruler) != 1) {
+            state.SkipWithError("no paint was delivered");
+            break;
+        }
         benchmark::DoNotOptimize(ruler->Surface().Data());
         benchmark::ClobberMemory();
     }
-    const TPixelWrites writes = PixelWritesPerPaint(*ruler);
-    state.counters["pixel_writes"] = static_cast<double>(writes.Total());
-    state.counters["pixels_per_s"] = benchmark::Counter(
-        static_cast<double>(writes.Total()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_Paint)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintAfterListChange)
+    ->Arg(48)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
 
-// The floor: as many pixel writes as one paint makes, as plain memset calls over the surface's
-// bytes (the C library's widest stores), a surface at a time.
-void BM_Floor(benchmark::State& state) {
-    const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
-    const long long writes = PixelWritesPerPaint(*ruler).Total();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-    int byte = 0;
+// A paint after a property changed: the cached layers are drawn again. The line colour goes to
+// and fro between two values, so every paint rebuilds them.
+void BM_PaintAfterPropertyChange(benchmark::State& state) {
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
+    bool other = false;
     for (auto _ : state) {
-        byte = (byte + 1) & 0xFF;
-        for (long long left = writes; left > 0;) {
-            const auto n = static_cast<std::size_t>(std::min<long long>(left, pixels.size()));
-            std::memset(pixels.data(), byte, n * sizeof(std::uint32_t));
-            left -= static_cast<long long>(n);
-            benchmark::ClobberMemory();
+        other = !other;
+        ruler->SetLineColor(other ? clNavy : clBtnText);
+        if (ProcessPaintMessages() != 1) {
+            state.SkipWithError("no paint was delivered");
+            break;
         }
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(ruler->Surface().Data());
+        benchmark::ClobberMemory();
     }
-    const TPixelWrites parts = PixelWritesPerPaint(*ruler);
-    state.counters["pixel_writes"] = static_cast<double>(writes);
-    state.counters["fills"] = static_cast<double>(parts.Fills);
-    state.counters["lines"] = static_cast<double>(parts.Lines);
-    state.counters["glyphs"] = static_cast<double>(parts.Glyphs);
 }
-BENCHMARK(BM_Floor)->Arg(0)->Arg(48)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintAfterPropertyChange)
+    ->ArgsProduct({{0, 48}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
 
 // TimeTextToQuarter over the mix, one text per item, from StartHour 0 (the demo) and 8.
 void BM_TimeTextToQuarter(benchmark::State& state) {
@@ -88,20 +112,28 @@ BENCHMARK(BM_WalkToQuarter)->Arg(0)->Arg(8);
 
 // One MouseMove while dragging: take the band off, clamp, draw it again. The pointer sweeps to
 // and fro across the ruler so bands of every width are drawn; the same sweep for every count of
-// stored ranges.
+// stored ranges. Arguments: ranges, scale in hundredths.
 void BM_DragMove(benchmark::State& state) {
-    const auto ruler = DemoRuler(static_cast<int>(state.range(0)));
+    const auto ruler = DemoRuler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
     ruler->MouseDown(mbLeft, 0, 100, 45);
+    if (!ruler->Dragging()) {
+        state.SkipWithError("the press started no drag");
+        return;
+    }
+    const std::uint64_t generation = ruler->Surface().Generation();
     int x = 100, step = 7;
     for (auto _ : state) {
         x += step;
         if (x > 760 || x < 10) step = -step;
         ruler->MouseMove(0, x, 45);
         benchmark::DoNotOptimize(ruler->Surface().Data());
+        benchmark::ClobberMemory();
     }
+    if (!ruler->Dragging() || ruler->Surface().Generation() == generation)
+        state.SkipWithError("the moves drew no band: no drag in progress");
     ruler->MouseUp(mbLeft, ssCtrl, x, 45);
 }
-BENCHMARK(BM_DragMove)->Arg(0)->Arg(10'000);
+BENCHMARK(BM_DragMove)->ArgsProduct({{0, 10'000}, {100, 200}});
 
 } // namespace
 

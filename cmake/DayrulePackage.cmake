@@ -17,8 +17,11 @@ install(TARGETS vcl_core dayrule EXPORT DayruleTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The glyph engine's own parts (face matching, the face and glyph cache, blending) include
+# FreeType and fontconfig and stay private.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${header_dir}/platform
-  FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE)
+  FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "FaceMatch.h" EXCLUDE
+  PATTERN "GlyphCache.h" EXCLUDE PATTERN "GlyphBlend.h" EXCLUDE)
 # The control's public headers; the folder's others are the paint's, the mouse's and the keys'
 # private helpers. A public header that includes one not listed here fails the consumer build.
 install(FILES ${PROJECT_SOURCE_DIR}/Dayrule/Dayrule.h ${PROJECT_SOURCE_DIR}/Dayrule/Geometry.h

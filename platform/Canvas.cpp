@@ -61,24 +61,72 @@ struct TClipped {
     int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
 };
 
-// Intersects [x0, x1) x [y0, y1), given in 64 bits, with the surface; false when nothing is left.
+// Intersects [x0, x1) x [y0, y1), given in 64 bits, with the surface's logical picture; false
+// when nothing is left.
 bool ClipRect(const TSurface& s, i64 x0, i64 y0, i64 x1, i64 y1, TClipped& out) {
     x0 = std::max<i64>(x0, 0);
     y0 = std::max<i64>(y0, 0);
-    x1 = std::min<i64>(x1, s.Width());
-    y1 = std::min<i64>(y1, s.Height());
+    x1 = std::min<i64>(x1, s.LogicalWidth());
+    y1 = std::min<i64>(y1, s.LogicalHeight());
     if (x0 >= x1 || y0 >= y1) return false;
     out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
     return true;
 }
 
-// Solid or hatched fill of a clipped area. Callers clip.
+// The physical pixels of a clipped logical area: every edge mapped onto the physical grid.
+TClipped Physical(const TSurface& s, const TClipped& c) {
+    const TPixelScale& m = s.Scale();
+    if (m.IsUnit()) return c;
+    auto edge = [&](int v, int size) {
+        return static_cast<int>(std::clamp<i64>(m.Edge(v), 0, size));
+    };
+    return {edge(c.X0, s.Width()), edge(c.Y0, s.Height()), edge(c.X1, s.Width()),
+            edge(c.Y1, s.Height())};
+}
+
+void TouchArea(TSurface& s, const TClipped& c) {
+    const TClipped p = Physical(s, c);
+    s.Touch(p.X0, p.Y0, p.X1, p.Y1);
+}
+
+// A solid area, every physical pixel of it. Callers clip.
+void SolidArea(TSurface& s, const TClipped& c, TInk ink) {
+    const TClipped p = Physical(s, c);
+    for (int y = p.Y0; y < p.Y1; ++y) ApplySpan(s.Row(y), p.X0, p.X1, ink);
+}
+
+// One logical pixel: at a scale above 1, the block of physical pixels it covers. Callers clip.
+inline void Plot(TSurface& s, int x, int y, TInk ink) {
+    if (s.Scale().IsUnit())
+        ApplyPixel(s.At(x, y), ink);
+    else
+        SolidArea(s, {x, y, x + 1, y + 1}, ink);
+}
+
+// Solid or hatched fill of a clipped area. The hatch is a pattern of logical pixels, so at any
+// scale it is the 1x pattern with each pixel enlarged. Callers clip.
 void FillArea(TSurface& s, const TClipped& c, TBrushStyle style, TInk ink) {
+    if (style == bsSolid) {
+        SolidArea(s, c, ink);
+        return;
+    }
+    if (s.Scale().IsUnit()) {
+        for (int y = c.Y0; y < c.Y1; ++y) ApplyHatchSpan(s.Row(y), y, c.X0, c.X1, ink);
+        return;
+    }
+    // Each hatch pixel of a logical row becomes a span in every physical row of that row.
+    const TPixelScale& m = s.Scale();
     for (int y = c.Y0; y < c.Y1; ++y) {
-        if (style == bsSolid)
-            ApplySpan(s.Row(y), c.X0, c.X1, ink);
-        else
-            ApplyHatchSpan(s.Row(y), y, c.X0, c.X1, ink);
+        const TClipped rows = Physical(s, {c.X0, y, c.X1, y + 1});
+        const int phase = (c.X0 + y) % kHatchPeriod;
+        const int first = c.X0 + (phase == 0 ? 0 : kHatchPeriod - phase);
+        std::uint32_t* const top = s.Row(rows.Y0);
+        const std::ptrdiff_t stride = s.Width();
+        for (int x = first; x < c.X1; x += kHatchPeriod) {
+            const auto x0 = static_cast<int>(m.Edge(x)), x1 = static_cast<int>(m.Edge(x + 1));
+            std::uint32_t* row = top;
+            for (int py = rows.Y0; py < rows.Y1; ++py, row += stride) ApplySpan(row, x0, x1, ink);
+        }
     }
 }
 
@@ -126,20 +174,41 @@ void DotEdge(TSurface& s, const TEdgeWalk& e, TInk on, TInk gap, bool gaps) {
             thi = std::min(thi, start);
         }
     };
-    limit(e.X, e.Dx, s.Width());
-    limit(e.Y, e.Dy, s.Height());
+    limit(e.X, e.Dx, s.LogicalWidth());
+    limit(e.Y, e.Dy, s.LogicalHeight());
     if (tlo > thi) return;
     int x = static_cast<int>(e.X + e.Dx * tlo);
     int y = static_cast<int>(e.Y + e.Dy * tlo);
     int phase = static_cast<int>((e.Index + tlo) % kDotPeriod);
-    for (i64 t = tlo; t <= thi; ++t) {
-        if (phase < kDotRun)
-            ApplyPixel(s.At(x, y), on);
-        else if (gaps)
-            ApplyPixel(s.At(x, y), gap);
-        x += e.Dx;
-        y += e.Dy;
-        if (++phase == kDotPeriod) phase = 0;
+    if (s.Scale().IsUnit()) {
+        // Straight along the pixels: one step is a fixed distance in the buffer.
+        std::uint32_t* p = &s.At(x, y);
+        const std::ptrdiff_t step = e.Dx + static_cast<std::ptrdiff_t>(e.Dy) * s.Width();
+        for (i64 t = tlo; t <= thi; ++t, p += step) {
+            if (phase < kDotRun)
+                ApplyPixel(*p, on);
+            else if (gaps)
+                ApplyPixel(*p, gap);
+            if (++phase == kDotPeriod) phase = 0;
+        }
+        return;
+    }
+    // At a scale above 1 the pixels of one run of the pattern (dots or painted gaps) make one
+    // logical rectangle, filled as a block.
+    while (tlo <= thi) {
+        const bool dot = phase < kDotRun;
+        const i64 run = std::min<i64>((dot ? kDotRun : kDotPeriod) - phase, thi - tlo + 1);
+        if (dot || gaps) {
+            const int x1 = static_cast<int>(x + e.Dx * (run - 1));
+            const int y1 = static_cast<int>(y + e.Dy * (run - 1));
+            SolidArea(s,
+                      {std::min(x, x1), std::min(y, y1), std::max(x, x1) + 1, std::max(y, y1) + 1},
+                      dot ? on : gap);
+        }
+        x += static_cast<int>(e.Dx * run);
+        y += static_cast<int>(e.Dy * run);
+        tlo += run;
+        phase = static_cast<int>((phase + run) % kDotPeriod);
     }
 }
 
@@ -179,8 +248,8 @@ void TCanvas::LineTo(int x, int y) {
         const bool visible = vertical ? ClipRect(s, b - lo, first, b + hi + 1, last, c)
                                       : ClipRect(s, first, b - lo, last, b + hi + 1, c);
         if (!visible) return;
-        s.Touch();
-        for (int row = c.Y0; row < c.Y1; ++row) ApplySpan(s.Row(row), c.X0, c.X1, ink);
+        TouchArea(s, c);
+        SolidArea(s, c, ink);
         return;
     }
     const bool dotted = Pen.Style == psDot;
@@ -194,8 +263,8 @@ void TCanvas::LineTo(int x, int y) {
     const i64 db = std::abs(xMajor ? dy : dx);
     const int sa = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const int sb = (xMajor ? dy : dx) >= 0 ? 1 : -1;
-    const i64 majorSize = xMajor ? s.Width() : s.Height();
-    const i64 minorSize = xMajor ? s.Height() : s.Width();
+    const i64 majorSize = xMajor ? s.LogicalWidth() : s.LogicalHeight();
+    const i64 minorSize = xMajor ? s.LogicalHeight() : s.LogicalWidth();
 
     // Steps whose major coordinate is on the surface.
     i64 tlo = 0, thi = da - 1;
@@ -240,7 +309,12 @@ void TCanvas::LineTo(int x, int y) {
         thi = firstTrue(tlo, thi, [&](i64 t) { return !spanVisible(t, !enterLow); }) - 1;
     if (tlo > thi) return;
 
-    s.Touch();
+    // Everything the visible steps can reach: the line's box, widened and clipped.
+    TClipped box;
+    if (!ClipRect(s, std::min<i64>(from.X, x) - lo, std::min<i64>(from.Y, y) - lo,
+                  std::max<i64>(from.X, x) + hi + 1, std::max<i64>(from.Y, y) + hi + 1, box))
+        return;
+    TouchArea(s, box);
 
     // General slope: the widened span of each step, stepping the error term incrementally.
     const i128 num = i128{2} * tlo * db + da;
@@ -258,9 +332,10 @@ void TCanvas::LineTo(int x, int y) {
             const i64 m1 = std::min<i64>(b + hi, minorSize - 1);
             const int major = static_cast<int>(a);
             if (xMajor) {
-                for (i64 m = m0; m <= m1; ++m) ApplyPixel(s.At(major, static_cast<int>(m)), use);
+                for (i64 m = m0; m <= m1; ++m) Plot(s, major, static_cast<int>(m), use);
             } else if (m0 <= m1) {
-                ApplySpan(s.Row(major), static_cast<int>(m0), static_cast<int>(m1) + 1, use);
+                SolidArea(s, {static_cast<int>(m0), major, static_cast<int>(m1) + 1, major + 1},
+                          use);
             }
         }
         a += sa;
@@ -285,7 +360,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (l == r || t == b || s.Empty()) return;
     TClipped whole;
     if (!ClipRect(s, l, t, r, b, whole)) return;
-    s.Touch();
+    TouchArea(s, whole);
 
     const TInk pen = PenInk(Pen);
     const i64 w = r - l;
@@ -302,13 +377,11 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
         }
     } else {
         TClipped c;
-        if (ClipRect(s, l, t, r, t + 1, c)) ApplySpan(s.Row(c.Y0), c.X0, c.X1, pen);
-        if (h >= 2 && ClipRect(s, l, b - 1, r, b, c)) ApplySpan(s.Row(c.Y0), c.X0, c.X1, pen);
+        if (ClipRect(s, l, t, r, t + 1, c)) SolidArea(s, c, pen);
+        if (h >= 2 && ClipRect(s, l, b - 1, r, b, c)) SolidArea(s, c, pen);
         // The side columns between the top and bottom rows.
-        if (ClipRect(s, l, t + 1, l + 1, b - 1, c))
-            for (int y = c.Y0; y < c.Y1; ++y) ApplyPixel(s.At(c.X0, y), pen);
-        if (w >= 2 && ClipRect(s, r - 1, t + 1, r, b - 1, c))
-            for (int y = c.Y0; y < c.Y1; ++y) ApplyPixel(s.At(c.X0, y), pen);
+        if (ClipRect(s, l, t + 1, l + 1, b - 1, c)) SolidArea(s, c, pen);
+        if (w >= 2 && ClipRect(s, r - 1, t + 1, r, b - 1, c)) SolidArea(s, c, pen);
     }
 
     TClipped inner;
@@ -326,7 +399,7 @@ void TCanvas::FillRect(const TRect& rect) {
     const i64 b = std::max(rect.Top, rect.Bottom);
     TClipped c;
     if (!ClipRect(s, l, t, r, b, c)) return;
-    s.Touch();
+    TouchArea(s, c);
     FillArea(s, c, Brush.Style, {TRasterOp::Copy, ColorToPixel(Brush.Color)});
 }
 
@@ -344,8 +417,11 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         if (ClipRect(s, x, y, i64{x} + width, i64{y} + height, c))
             FillArea(s, c, bsSolid, {TRasterOp::Copy, ColorToPixel(Brush.Color)});
     }
-    // Glyphs may overhang the cell, so they are clipped to the surface only.
-    DrawGlyphs(s, Font, x, y, text, ColorToPixel(Font.Color()));
+    // Glyphs may overhang the cell, so they are clipped to the surface only. They are rasterised
+    // at the physical size, from the cell's top-left on the physical grid.
+    const TPixelScale& m = s.Scale();
+    DrawGlyphs(s, Font, SaturateToInt(m.Edge(x)), SaturateToInt(m.Edge(y)), text,
+               ColorToPixel(Font.Color()), m.Ratio());
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
@@ -358,14 +434,18 @@ int TCanvas::TextHeight(std::string_view) const {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (!FSurface->Contains(x, y)) return -1;
-    return PixelToRGB(FSurface->At(x, y));
+    const TSurface& s = *FSurface;
+    if (x < 0 || y < 0 || x >= s.LogicalWidth() || y >= s.LogicalHeight()) return -1;
+    const TPixelScale& m = s.Scale();
+    return PixelToRGB(s.At(static_cast<int>(m.Edge(x)), static_cast<int>(m.Edge(y))));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
-    if (!FSurface->Contains(x, y)) return;
-    FSurface->At(x, y) = ColorToPixel(color);
-    FSurface->Touch();
+    TSurface& s = *FSurface;
+    TClipped c;
+    if (!ClipRect(s, x, y, i64{x} + 1, i64{y} + 1, c)) return;
+    TouchArea(s, c);
+    SolidArea(s, c, {TRasterOp::Copy, ColorToPixel(color)});
 }
 
 } // namespace vcl

@@ -2,6 +2,12 @@
 // TCanvas draws on a TSurface in client pixels, clipped to the surface. Pen, brush, font and the
 // current position are plain state on the canvas and keep their values between calls.
 //
+// Client pixels are the surface's logical pixels. At a surface scale r above 1 every edge of a
+// figure lands at round(edge * r) on the physical grid, so fills and lines stay sharp; dots and
+// hatch keep their pattern in logical pixels (each logical pixel of it becomes a block); text is
+// rasterised at the physical size while TextWidth and TextHeight stay logical. At r = 1 logical
+// and physical pixels are the same.
+//
 // Rules every call follows:
 // - LineTo paints its start point and not its end point; a pen wider than one pixel widens the
 //   line sideways only (a vertical line of width 3 at x covers x-1..x+1, same rows).
@@ -81,7 +87,9 @@ public:
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
-    // Pixels[x][y] as a TColor (RGB); outside the surface it reads as -1 and writes nothing.
+    // Pixels[x][y] as a TColor (RGB); outside the surface it reads as -1 and writes nothing. At a
+    // scale above 1 it reads the physical pixel at the logical pixel's top-left and writes its
+    // whole block.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 

@@ -200,6 +200,13 @@ void TGraphicControl::Resized() {
     FSurface.Resize(Width(), Height(), ColorToPixel(clBtnFace));
 }
 
+void TGraphicControl::SetScale(double ratio) {
+    const TPixelScale scale(ratio);
+    if (scale == FSurface.Scale()) return;
+    FSurface.SetScale(scale, ColorToPixel(clBtnFace));
+    Invalidate();
+}
+
 void TGraphicControl::Dispatch(TMessage& message) {
     if (message.Msg == WM_PAINT) {
         Paint();

@@ -174,6 +174,11 @@ public:
     const TCanvas* Canvas() const { return &FCanvas; }
     const TSurface& Surface() const { return FSurface; }
 
+    // The device pixel ratio the control is drawn at (1 unless a host says otherwise). Setting
+    // another one gives the surface its physical size at once and marks the control.
+    double Scale() const { return FSurface.Scale().Ratio(); }
+    void SetScale(double ratio);
+
     void Dispatch(TMessage& message) override;
     const TClassInfo& ClassInfo() const override;
     static const TClassInfo& StaticClassInfo();

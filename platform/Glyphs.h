@@ -21,6 +21,9 @@
 // text. When no face can be found at all, text draws nothing and is 0 wide; the cell then keeps
 // a nominal height (four fifths ascent, one fifth descent of the em) so layouts stay sane.
 //
+// Scale: at a device pixel ratio r the text is rasterised at the physical size, from a face at
+// PhysicalFontHeight(height, r); layout (widths and cell heights) stays in logical pixels.
+//
 // Rendering is tuned for small UI text: glyphs are hinted vertically (FreeType's light target)
 // and drawn with grey coverage, darkened by a gamma of 1.5, blended between the pixel under them
 // and the text colour.
@@ -45,16 +48,29 @@ struct TFontMetrics {
 TFontMetrics FontMetrics(const TFont& font);
 int GlyphTextWidth(const TFont& font, std::string_view utf8);
 
-// Draws the text's glyphs with the cell's top-left at (x, y) in `pixel` (0x00RRGGBB), clipped to
-// the surface. Backgrounds are the caller's.
-void DrawGlyphs(TSurface& surface, const TFont& font, int x, int y, std::string_view utf8,
-                std::uint32_t pixel);
+// The TFont height a font is rendered at on a surface of scale r: the em (negative heights and
+// 0) or the cell (positive heights) times r, rounded; r = 1 gives the height itself.
+int PhysicalFontHeight(int height, double scale);
 
-// The glyph engine owns the FreeType library, fontconfig's configuration, every face opened and
-// every glyph rendered. Instance() is the process-wide engine behind the functions above: it is
-// created on first use, lives until the process exits and is the text path's only mutable
-// global. Lookups are cached per (name, height, style), so after the first use of a font and of
-// a character, measuring and drawing text allocates nothing. Calls are serialised by a mutex.
+// Draws the text's glyphs with the cell's top-left at (x, y) in `pixel` (0x00RRGGBB), clipped to
+// the surface. x and y are surface pixels; the glyphs are those of the font at `scale`.
+// Backgrounds are the caller's.
+void DrawGlyphs(TSurface& surface, const TFont& font, int x, int y, std::string_view utf8,
+                std::uint32_t pixel, double scale = 1.0);
+
+// The engine shares fontconfig's current configuration (the one Qt's font database loads and
+// frees) instead of loading a configuration of its own: a host that uses fontconfig itself calls
+// this at start-up, before the first text is measured or drawn, so the font configuration is
+// loaded once. Without it (headless, no Qt) the engine loads and frees a configuration of its
+// own. A call after the engine was created changes nothing.
+void ShareCurrentFontConfiguration();
+
+// The glyph engine owns the FreeType library, a reference to fontconfig's configuration, every
+// face opened and every glyph rendered. Instance() is the process-wide engine behind the
+// functions above: it is created on first use, lives until the process exits and is the text path's
+// only mutable global. Lookups are cached per (name, height, style), so after the first use of a
+// font and of a character, measuring and drawing text allocates nothing. Calls are serialised by a
+// mutex.
 class TGlyphEngine {
 public:
     static TGlyphEngine& Instance();
@@ -71,7 +87,7 @@ public:
     TFontMetrics Metrics(const TFont& font);
     int TextWidth(const TFont& font, std::string_view utf8);
     void Draw(TSurface& surface, const TFont& font, int x, int y, std::string_view utf8,
-              std::uint32_t pixel);
+              std::uint32_t pixel, double scale = 1.0);
 
     // "Family Style" of the face chosen for the font ("Liberation Sans Bold"), empty when none.
     std::string FaceName(const TFont& font);
@@ -82,6 +98,7 @@ private:
     TGlyphEngine();
 
     struct TImpl;
+    explicit TGlyphEngine(std::unique_ptr<TImpl> impl);
     std::unique_ptr<TImpl> FImpl;
 };
 

@@ -16,10 +16,12 @@ void TStringList::Put(int index, std::string text) {
     if (index < 0 || index >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     FLines[static_cast<std::size_t>(index)] = std::move(text);
+    Changed();
 }
 
 int TStringList::Add(std::string text) {
     FLines.push_back(std::move(text));
+    Changed();
     return Count() - 1;
 }
 
@@ -27,12 +29,14 @@ void TStringList::Delete(int index) {
     if (index < 0 || index >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     FLines.erase(FLines.begin() + index);
+    Changed();
 }
 
 void TStringList::Assign(const TStringList* source) {
     if (source == nullptr) throw EAssignError("Cannot assign a nil to a TStringList");
     if (source == this) return;
     FLines = source->FLines;
+    Changed();
 }
 
 std::string TStringList::Text() const {
@@ -45,6 +49,7 @@ std::string TStringList::Text() const {
 }
 
 void TStringList::SetText(std::string_view text) {
+    Changed();
     FLines.clear();
     std::size_t start = 0;
     while (start < text.size()) {

@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libfreetype-dev libfontconfig-dev libpng-dev
+  qt6-base-dev qt6-base-private-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps x11-utils python3
+  xvfb xdotool xclip x11-apps x11-utils python3
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   clang clang-tidy clang-format libclang-rt-14-dev
 )
 

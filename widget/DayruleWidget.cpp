@@ -1,4 +1,6 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
+#include "Keys.h"
+#include "Pointer.h"
 #include "RangeTexts.h"
 #include "RulerFit.h"
 #include "WidgetPrivate.h"
@@ -7,19 +9,22 @@
 #include "platform/qt/Startup.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <limits>
 
 // ---- the private side ----------------------------------------------------------------------
 
 DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
-    : q(widget), FRuler(std::make_unique<vcl::TDayrule>(nullptr)) {
+    : q(widget), FRuler(std::make_shared<vcl::TDayrule>(nullptr)) {
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
-    FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x,
-                                 int y) { FollowPointer(x, y); };
+    FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
+        FollowPointer(x, y);
+    };
     FRuler->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
         FollowPointer(x, y);
     };
@@ -27,11 +32,13 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
         FollowPointer(x, y);
     };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
+    FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
 }
 
 DayruleWidgetPrivate::~DayruleWidgetPrivate() {
+    FPointer.reset();
     delete FHost;
 }
 
@@ -58,8 +65,11 @@ void DayruleWidgetPrivate::Selected(const std::string& start, const std::string&
 DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
     // Before the ruler is made: it takes today's date in the user's format.
     vcl::StartPlatform();
+    dayrule_widget::InstallAccessibleFactory();
     d = std::make_unique<DayruleWidgetPrivate>(*this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Tab and a click give it the focus; the ruler shows it with a focus rectangle and a caret.
+    setFocusPolicy(Qt::StrongFocus);
     // The labels' font is the widget's own, set here so that it does not follow the parent's.
     QWidget::setFont(vcl::ToQFont(*d->Ruler().Font()));
     d->LayoutRuler();
@@ -92,13 +102,16 @@ void DayruleWidget::setTimeSlots(int count) {
     if (timeSlots() == before) return;
     d->LayoutRuler();
     updateGeometry();
+    d->SyncAccessible();
     emit timeSlotsChanged(timeSlots());
 }
 
 void DayruleWidget::setStartHour(int hour) {
     const int before = startHour();
     d->Ruler().SetStartHour(hour);
-    if (startHour() != before) emit startHourChanged(startHour());
+    if (startHour() == before) return;
+    d->SyncAccessible();
+    emit startHourChanged(startHour());
 }
 
 void DayruleWidget::setAmpmFormat(bool on) {
@@ -107,6 +120,7 @@ void DayruleWidget::setAmpmFormat(bool on) {
     d->Ruler().SetAMPMFormat(on);
     if (ampmFormat() == before) return;
     updateGeometry();
+    d->SyncAccessible();
     emit ampmFormatChanged(on);
     if (startHour() != hour) emit startHourChanged(startHour());
 }
@@ -114,6 +128,7 @@ void DayruleWidget::setAmpmFormat(bool on) {
 void DayruleWidget::setHalfHourIncrements(bool on) {
     if (on == halfHourIncrements()) return;
     d->Ruler().SetHalfHourIncrements(on);
+    d->SyncAccessible();
     emit halfHourIncrementsChanged(on);
 }
 
@@ -143,8 +158,30 @@ QSize DayruleWidget::minimumSizeHint() const {
 }
 
 bool DayruleWidget::event(QEvent* event) {
-    // Sent to every widget, also one with a palette of its own.
-    if (d && event->type() == QEvent::ApplicationPaletteChange) d->FollowPalette();
+    if (!d) return QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+        // Sent to every widget, also one with a palette of its own.
+        d->FollowPalette();
+        break;
+    case QEvent::ShortcutOverride: {
+        // The ruler's keys work while it has the focus, also where the window has a shortcut
+        // on them (Delete, say).
+        auto* key = static_cast<QKeyEvent*>(event);
+        const vcl::TDayrule& ruler = d->Ruler();
+        if (ruler.Geometry().HasGrid() &&
+            dayrule_widget::RulerClaimsKey(*key, ruler.Dragging() || ruler.KeySelecting())) {
+            key->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ToolTip:
+        if (d->Pointer().ShowTip(*static_cast<QHelpEvent*>(event))) return true;
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

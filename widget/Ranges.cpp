@@ -48,6 +48,8 @@ void DayruleWidgetPrivate::StoreTexts(const std::vector<std::string>& starts,
 }
 
 void DayruleWidgetPrivate::ReportRanges() {
+    // The accessible value follows the texts, also where the ranges they name stay the same.
+    SyncAccessible();
     QList<DayruleRange> now = Ranges();
     if (now == FKnownRanges) return;
     FKnownRanges = std::move(now);

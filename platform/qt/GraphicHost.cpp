@@ -1,9 +1,11 @@
 #include "GraphicHost.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -33,7 +35,15 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
 }
 
 int Floor(qreal v) {
-    return static_cast<int>(std::floor(v));
+    return static_cast<int>(std::clamp<qreal>(std::floor(v), INT_MIN, INT_MAX));
+}
+
+// What the image shows of a physical area, in the widget's logical coordinates (rounded out).
+QRect LogicalArea(const TRect& physical, qreal ratio) {
+    const int l = Floor(physical.Left / ratio), t = Floor(physical.Top / ratio);
+    const int r = static_cast<int>(std::ceil(physical.Right / ratio));
+    const int b = static_cast<int>(std::ceil(physical.Bottom / ratio));
+    return {l, t, r - l, b - t};
 }
 
 } // namespace
@@ -59,6 +69,7 @@ TGraphicHost::TGraphicHost(TGraphicControl& control, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     Hosts().push_back(this);
     SyncGeometry();
+    FollowPixelRatio();
     Present();
 }
 
@@ -76,18 +87,30 @@ bool TGraphicHost::Present() {
     FGeneration = s.Generation();
     if (s.Empty()) {
         FImage = QImage();
-    } else {
-        if (!sameSize || FImage.isNull())
-            FImage = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
-        // Surface pixels are 0x00RRGGBB; the image wants the top byte set.
-        for (int y = 0; y < s.Height(); ++y) {
-            const std::uint32_t* src = s.Row(y);
-            auto* dst = reinterpret_cast<std::uint32_t*>(FImage.scanLine(y));
-            for (int x = 0; x < s.Width(); ++x) dst[x] = src[x] | 0xFF000000u;
-        }
+        update();
+        return true;
     }
-    update();
+    if (!sameSize || FImage.isNull()) {
+        FImage = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
+        FFullCopy = true;
+    }
+    FImage.setDevicePixelRatio(s.Scale().Ratio());
+    CopyToImage();
     return true;
+}
+
+// Only what changed since the last present: a drag move changes the band's rows, not the
+// surface. Surface pixels are 0x00RRGGBB; the image wants the top byte set.
+void TGraphicHost::CopyToImage() {
+    TSurface& s = const_cast<TSurface&>(FControl->Surface());
+    const TRect dirty = s.TakeDirtyArea();
+    const TRect area = FFullCopy ? TRect{0, 0, s.Width(), s.Height()} : dirty;
+    FFullCopy = false;
+    if (area.Left >= area.Right || area.Top >= area.Bottom) return;
+    auto* bits = reinterpret_cast<std::uint32_t*>(FImage.bits());
+    const std::ptrdiff_t stride = FImage.bytesPerLine() / 4;
+    s.CopyOut(area, bits + area.Top * stride + area.Left, stride, 0xFF000000u);
+    update(LogicalArea(area, s.Scale().Ratio()));
 }
 
 void TGraphicHost::SyncGeometry() {
@@ -107,34 +130,62 @@ void TGraphicHost::InvalidateAll() {
     for (TGraphicHost* h : Hosts()) h->FControl->Invalidate();
 }
 
+void TGraphicHost::FollowPixelRatio() {
+    FControl->SetScale(devicePixelRatioF());
+}
+
+bool TGraphicHost::event(QEvent* event) {
+    // A window is shown on a screen, and moves between screens (Qt sends every widget of it a
+    // screen change).
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        FollowPixelRatio();
+    return QWidget::event(event);
+}
+
 void TGraphicHost::paintEvent(QPaintEvent*) {
+    // A ratio that changed without a screen change (a desktop setting) shows here first.
+    if (TPixelScale(devicePixelRatioF()) != FControl->Surface().Scale()) FollowPixelRatio();
     QPainter p(this);
     const QRect area = rect();
     if (FImage.isNull()) {
         p.fillRect(area, palette().window());
         return;
     }
-    // One surface pixel per logical pixel. Under a scale factor the image is stretched without
-    // smoothing, so its lines stay sharp.
+    // One surface pixel per device pixel when the ratios agree; otherwise (until the control has
+    // painted at the new ratio) the image is stretched without smoothing, so its lines stay sharp.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(0, 0, FImage.width(), FImage.height()), FImage);
+    const QSizeF shown = FImage.deviceIndependentSize();
+    const int w = static_cast<int>(std::ceil(shown.width()));
+    const int h = static_cast<int>(std::ceil(shown.height()));
+    p.drawImage(QRectF(QPointF(0, 0), shown), FImage);
     // A control grown since its last paint shows its new area in the face colour until then.
-    if (FImage.width() < area.width())
-        p.fillRect(QRect(FImage.width(), 0, area.width() - FImage.width(), area.height()),
-                   palette().window());
-    if (FImage.height() < area.height())
-        p.fillRect(QRect(0, FImage.height(), std::min(FImage.width(), area.width()),
-                         area.height() - FImage.height()),
-                   palette().window());
+    if (w < area.width())
+        p.fillRect(QRect(w, 0, area.width() - w, area.height()), palette().window());
+    if (h < area.height())
+        p.fillRect(QRect(0, h, std::min(w, area.width()), area.height() - h), palette().window());
+}
+
+// Qt gives positions in logical pixels, a physical pixel p at p / r: find that physical pixel
+// and the logical pixel it was drawn for.
+TPoint TGraphicHost::ClientPixel(const QPointF& position) const {
+    const TPixelScale& m = FControl->Surface().Scale();
+    if (m.IsUnit()) return {Floor(position.x()), Floor(position.y())};
+    auto logical = [&](qreal v) {
+        const qreal physical = std::floor(v * m.Ratio() + 1e-6);
+        return static_cast<int>(std::clamp<std::int64_t>(
+            m.PixelOf(static_cast<std::int64_t>(std::clamp<qreal>(physical, -1e15, 1e15))), INT_MIN,
+            INT_MAX));
+    };
+    return {logical(position.x()), logical(position.y())};
 }
 
 void TGraphicHost::Press(QMouseEvent* event, TShiftState extra) {
     const auto button = ButtonOf(event->button());
     if (!button || !FControl->Enabled()) return;
-    const QPointF pos = event->position();
+    const TPoint at = ClientPixel(event->position());
     if (*button == mbLeft) FClickPending = (extra & ssDouble) == 0;
-    FControl->MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()) | extra,
-                        Floor(pos.x()), Floor(pos.y()));
+    FControl->MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()) | extra, at.X,
+                        at.Y);
     Present();
 }
 
@@ -151,19 +202,18 @@ void TGraphicHost::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TGraphicHost::mouseMoveEvent(QMouseEvent* event) {
     if (!FControl->Enabled()) return;
-    const QPointF pos = event->position();
+    const TPoint at = ClientPixel(event->position());
     const bool captured = (event->buttons() & Qt::LeftButton) != 0;
-    if (!captured && !rect().contains(Floor(pos.x()), Floor(pos.y()))) return;
-    FControl->MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), Floor(pos.x()),
-                        Floor(pos.y()));
+    if (!captured && !rect().contains(at.X, at.Y)) return;
+    FControl->MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), at.X, at.Y);
     Present();
 }
 
 void TGraphicHost::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (!button || !FControl->Enabled()) return;
-    const QPointF pos = event->position();
-    const int x = Floor(pos.x()), y = Floor(pos.y());
+    const TPoint at = ClientPixel(event->position());
+    const int x = at.X, y = at.Y;
     const bool inside = rect().contains(x, y);
     const bool captured = ((event->buttons() | event->button()) & Qt::LeftButton) != 0;
     if (!captured && !inside) return;

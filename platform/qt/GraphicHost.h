@@ -3,10 +3,16 @@
 // forwards the mouse to it.
 //
 // Presenting is not painting. The host copies the surface into an image whenever its Generation
-// moved (after the paint pump ran, or after a mouse handler drew between paints); an expose only
-// draws that image again and never asks the control to paint. Paint requests are coalesced: the
-// first mark after an empty queue posts one queued call that runs ProcessPaintMessages and then
-// presents every surface that changed.
+// moved (after the paint pump ran, or after a mouse handler drew between paints), only the area
+// the surface says changed, and asks Qt to redraw just that area; an expose only draws that image
+// again and never asks the control to paint.
+//
+// High density: the control is drawn at the widget's device pixel ratio, so its surface has the
+// physical size and the image is shown one surface pixel per device pixel. The ratio is followed
+// when the window moves to a screen of another ratio. Mouse positions, which Qt gives in logical
+// pixels, are mapped back to the logical pixel drawn under the pointer. Paint requests are
+// coalesced: the first mark after an empty queue posts one queued call that runs
+// ProcessPaintMessages and then presents every surface that changed.
 //
 // The mouse reaches the control in its client coordinates with the button and Ctrl/Shift/Alt.
 // While the left button is down the control has the capture and sees moves and the release
@@ -41,7 +47,12 @@ public:
     // Asks every hosted control for a paint (the system colours changed).
     static void InvalidateAll();
 
+    // Draws the control at the widget's device pixel ratio from now on (marking it when that is
+    // a change); the host calls it when the window may have moved to another screen.
+    void FollowPixelRatio();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -50,11 +61,16 @@ protected:
 
 private:
     void Press(QMouseEvent* event, TShiftState extra);
+    // The logical client pixel under a position Qt gives in logical coordinates.
+    TPoint ClientPixel(const QPointF& position) const;
+    void CopyToImage();
 
     TGraphicControl* FControl;
     QImage FImage;
     std::uint64_t FGeneration = 0;
     bool FPresentedOnce = false;
+    // The next present copies the whole surface (a new image), not only what changed.
+    bool FFullCopy = true;
     // A left press on the control waits for its release to become a click.
     bool FClickPending = false;
 };

@@ -1,15 +1,20 @@
 #include "Memo.h"
 
+#include "MemoEditor.h"
 #include "QtFont.h"
 #include "platform/ClassBuilder.h"
 #include "platform/Errors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 namespace vcl {
@@ -29,15 +34,52 @@ QString WithoutCarriageReturns(std::string_view text) {
     return s;
 }
 
+// The width a row of text may take: the layout's text width less the margins.
+qreal RowWidth(const QPlainTextEdit& editor) {
+    const QTextDocument* doc = editor.document();
+    const qreal given = doc->documentLayout()->frameBoundingRect(nullptr).width();
+    if (editor.lineWrapMode() == QPlainTextEdit::NoWrap || given <= 0)
+        return std::numeric_limits<qreal>::infinity();
+    return given - 2 * doc->documentMargin();
+}
+
+// Tells the lines that fit on one row for certain, so that they need not be laid out: they hold
+// printable ASCII only, each character with a glyph of the font itself, and the row has room
+// for one more than their characters at the width of the font's widest glyph.
+class OneRow {
+public:
+    OneRow(const QFont& font, QPaintDevice* device, qreal width) : FWidth(width) {
+        const QFontMetricsF metrics(font, device);
+        FWidest = metrics.maxWidth();
+        for (char16_t c = 0x20; c < 0x7F; ++c) FInFont[c] = metrics.inFont(QChar(c));
+    }
+
+    bool Fits(const QString& text) const {
+        if (static_cast<qreal>(text.size() + 1) * FWidest > FWidth) return false;
+        return std::all_of(text.begin(), text.end(),
+                           [this](QChar c) { return c.unicode() < 0x80 && FInFont[c.unicode()]; });
+    }
+
+private:
+    std::array<bool, 0x80> FInFont{};
+    qreal FWidest = 0;
+    qreal FWidth;
+};
+
 // The displayed rows of the document: each block gives one row per line of its layout.
 std::vector<QString> DisplayedRows(QPlainTextEdit& editor) {
     QTextDocument* doc = editor.document();
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const OneRow oneRow(doc->defaultFont(), editor.viewport(), RowWidth(editor));
     std::vector<QString> rows;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (oneRow.Fits(text)) {
+            rows.push_back(text);
+            continue;
+        }
         // Asking for the block's rectangle lays it out at the current width.
         layout->blockBoundingRect(block);
-        const QString text = block.text();
         const QTextLayout* tl = block.layout();
         const int lines = tl ? tl->lineCount() : 0;
         if (lines == 0) {
@@ -113,7 +155,7 @@ void TMemoLines::SetText(std::string_view text) {
 
 // ---- TMemo -----------------------------------------------------------------------------------
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new TMemoEditor) {
     QPlainTextEdit* e = Editor();
     // Tab moves the focus on; Enter breaks the line.
     e->setTabChangesFocus(true);

@@ -4,6 +4,7 @@
 #include "Palette.h"
 #include "platform/Beep.h"
 #include "platform/FormatSettings.h"
+#include "platform/Glyphs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -58,6 +59,8 @@ bool StartPlatform() {
         s.Running = true;
     }
     s.App = app;
+    // Qt's font database and the glyph engine load one font configuration between them.
+    ShareCurrentFontConfiguration();
     LoadFormatSettingsFromLocale();
     LoadSystemColors(QApplication::palette());
     s.Watch = new PaletteWatch(app);

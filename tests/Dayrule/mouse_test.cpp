@@ -288,16 +288,20 @@ TEST_F(MouseTest, ARulerPastMidnight) {
     Drag({450, 500}); // 03:00 to 04:00, wholly after midnight
     EXPECT_EQ(Starts(), Texts{"03:00"});
     EXPECT_EQ(Ends(), Texts{"04:00"});
+    TSurface dragged = S();
     Ruler->Invalidate();
     Paint();
-    EXPECT_EQ(CountColor(S(), kSelected), 0) << "both texts read as quarter 0 at the next paint";
+    EXPECT_TRUE(SameAs(S(), dragged)) << "the next paint places both texts on the next day";
+    EXPECT_EQ(PixelAt(S(), 452, 45), kSelected);
 
     Drag({200, 300}); // 22:45 to 00:45, across midnight
     EXPECT_EQ(Starts(), Texts{"23:00"});
     EXPECT_EQ(Ends(), Texts{"00:45"});
+    dragged = S();
     Ruler->Invalidate();
     Paint();
-    EXPECT_EQ(PixelAt(S(), 760, 45), kSelected) << "painted from its start to the ruler's end";
+    EXPECT_TRUE(SameAs(S(), dragged)) << "painted from its start to its end after midnight";
+    EXPECT_NE(PixelAt(S(), 760, 45), kSelected) << "not to the ruler's end";
 }
 
 TEST_F(MouseTest, ReleaseWithoutADragOnlyRaisesTheEvent) {

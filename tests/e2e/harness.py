@@ -1,9 +1,12 @@
 """What the end-to-end tests share: an X server of their own (Xvfb), a program started in it,
-xdotool to drive it, screenshots read from xwd, and the window manager's close request.
+xdotool to drive it, screenshots read from xwd, the window manager's close request and ping (to
+know the program answers), and the clipboard through xclip.
 
-Standard library only; needs Xvfb, xdotool and xwd, and libX11 for the close request.
+Standard library only; needs Xvfb, xdotool and xwd, libX11 for the requests of a window manager,
+and xclip for the clipboard.
 """
 
+import argparse
 import ctypes
 import ctypes.util
 import os
@@ -101,11 +104,14 @@ class Session:
         self.window = None
         self.origin = (0, 0)
         self.size = (0, 0)
+        self._x = None
 
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if self._x:
+            self._x.close()
         self.log.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
@@ -195,6 +201,51 @@ class Session:
         if ctrl:
             self.xdo("keyup", "ctrl")
 
+    def x(self):
+        if not self._x:
+            self._x = XDisplay(self.display)
+        return self._x
+
+    def answer_time(self, what, timeout=10.0):
+        """Waits until the program's event loop has handled everything sent to it so far and
+        answers again; returns the seconds that took. A window-name lookup would not do: the X
+        server answers it even for a stopped program. The first ping is answered where the
+        program reads its X events, possibly before it handles input read at the same time, so
+        only the answer to a second ping, sent after the first came back, shows that the input
+        before it was handled (and what it asked to repaint, painted)."""
+        began = time.monotonic()
+        for _ in range(2):
+            left = began + timeout - time.monotonic()
+            answered = left > 0 and self.x().ping(self.window, left)
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended (code {self.process.returncode}) while "
+                              f"waiting for {what}")
+            if not answered:
+                raise Failure(f"the program did not answer within {timeout} s after {what}")
+        return time.monotonic() - began
+
+    def set_clipboard(self, text, timeout=10.0):
+        """Makes `text` the clipboard's content, owned by a new xclip, and waits until xclip
+        owns the clipboard."""
+        before = self.x().selection_owner()
+        xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-in"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        xclip.communicate(text.encode(), timeout=timeout)
+        deadline = time.monotonic() + timeout
+        while self.x().selection_owner() in (before, 0):
+            if time.monotonic() > deadline:
+                raise Failure("xclip did not take the clipboard")
+            time.sleep(0.01)
+
+    def resident_kib(self):
+        """The program's resident size in KiB."""
+        with open(f"/proc/{self.process.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise Failure("no resident size in /proc")
+
     def close_window(self, timeout=15.0):
         """Closes the window as a window manager does; returns the program's exit code."""
         request_close(self.display, self.window)
@@ -202,6 +253,19 @@ class Session:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end after its window was closed")
+
+    def close_window_expecting_success(self):
+        """Closes the window as a window manager does and expects the program to end with 0."""
+        code = self.close_window()
+        expect(code == 0, f"the program ended with code {code} after its window was closed; "
+                          f"the end of its output:\n{self.output_tail()}")
+        print("closed: exit code 0")
+
+    def output_tail(self, lines=12):
+        """The last lines the program wrote (a sanitizer's report, say)."""
+        self.log.flush()
+        with open(self.log.name, "rb") as f:
+            return b"".join(f.readlines()[-lines:]).decode(errors="replace")
 
 
 def start_xvfb(log):
@@ -227,41 +291,125 @@ def start_xvfb(log):
     return xvfb, ":" + number.decode().strip()
 
 
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+@_ERROR_HANDLER
+def _ignore_x_error(_display, _event):
+    # Xlib's own handler ends the process; a request to a window that has gone (its program
+    # ended) is no reason to end the test: the test finds out from the program itself.
+    return 0
+
+
+class XDisplay:
+    """A connection of our own to the X server, through libX11: the window manager's requests
+    (close, ping) and the clipboard's owner."""
+
+    CLIENT_MESSAGE = 33
+    # Toolkits send the answer to a ping to the root window with one or the other of these.
+    ROOT_NOTIFY_MASKS = (1 << 17) | (1 << 19)  # StructureNotify, SubstructureNotify
+
+    def __init__(self, display):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XGetSelectionOwner.restype = ctypes.c_ulong
+        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                           ctypes.c_ulong]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_Event)]
+        x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Event)]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        for name in ("XPending", "XConnectionNumber", "XFlush", "XCloseDisplay"):
+            getattr(x11, name).argtypes = [ctypes.c_void_p]
+        x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+        x11.XSetErrorHandler.restype = ctypes.c_void_p
+        x11.XSetErrorHandler(_ignore_x_error)
+        self.x11 = x11
+        self.dpy = x11.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise Failure("cannot open the display " + display)
+        self.root = x11.XDefaultRootWindow(self.dpy)
+        self.pings = 0
+
+    def close(self):
+        if self.dpy:
+            self.x11.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+    def atom(self, name):
+        return self.x11.XInternAtom(self.dpy, name.encode(), 0)
+
+    def selection_owner(self, selection="CLIPBOARD"):
+        return self.x11.XGetSelectionOwner(self.dpy, self.atom(selection))
+
+    def clear_selection(self, selection="CLIPBOARD"):
+        """Leaves the selection without an owner, as when the program that owned it has ended."""
+        self.x11.XSetSelectionOwner(self.dpy, self.atom(selection), 0, 0)  # None, CurrentTime
+        self.x11.XSync(self.dpy, 0)
+
+    def send_protocol(self, window, protocol, *data):
+        """Sends a WM_PROTOCOLS message to `window`, as a window manager does."""
+        event = _Event()
+        event.xclient.type = XDisplay.CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.atom("WM_PROTOCOLS")
+        event.xclient.format = 32
+        event.xclient.data[0] = self.atom(protocol)
+        for i, value in enumerate(data, start=1):
+            event.xclient.data[i] = value
+        if not self.x11.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event)):
+            raise Failure("XSendEvent failed")
+        self.x11.XFlush(self.dpy)
+
+    def ping(self, window, timeout):
+        """Sends _NET_WM_PING to `window` and waits for the program to send it back to the root
+        window. Only the program's own event loop answers it, so a busy or stopped program does
+        not. Returns True when the answer came within `timeout` seconds."""
+        self.x11.XSelectInput(self.dpy, self.root, XDisplay.ROOT_NOTIFY_MASKS)
+        self.pings += 1
+        stamp = self.pings
+        self.send_protocol(window, "_NET_WM_PING", stamp, window)
+        ping = self.atom("_NET_WM_PING")
+        deadline = time.monotonic() + timeout
+        event = _Event()
+        while True:
+            while self.x11.XPending(self.dpy):
+                self.x11.XNextEvent(self.dpy, ctypes.byref(event))
+                m = event.xclient
+                if (event.type == XDisplay.CLIENT_MESSAGE and m.window == self.root
+                        and m.data[0] == ping and m.data[1] == stamp):
+                    return True
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return False
+            select.select([self.x11.XConnectionNumber(self.dpy)], [], [], left)
+
+
 def request_close(display, window):
     """Asks the window to close with WM_DELETE_WINDOW, as a window manager's close button does."""
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(Event)]
-    dpy = x11.XOpenDisplay(display.encode())
-    if not dpy:
-        raise Failure("cannot open " + display + " to close the window")
+    x = XDisplay(display)
     try:
-        event = Event()
-        event.xclient.type = 33  # ClientMessage
-        event.xclient.window = window
-        event.xclient.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
-        event.xclient.format = 32
-        event.xclient.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-        event.xclient.data[1] = 0  # CurrentTime
-        if not x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event)):
-            raise Failure("XSendEvent failed")
-        x11.XFlush(ctypes.c_void_p(dpy))
+        x.send_protocol(window, "WM_DELETE_WINDOW", 0)  # CurrentTime
     finally:
-        x11.XCloseDisplay(ctypes.c_void_p(dpy))
+        x.close()
 
 
 def check_without_display(command):
@@ -278,10 +426,18 @@ def check_without_display(command):
     print("no display:", lines[0])
 
 
-def run_in_xvfb(output, body):
+def arguments(description):
+    """The command line every end-to-end test takes; add its own options to it."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True, help="the dayrule-demo executable")
+    parser.add_argument("--output", required=True, help="folder for screenshots and logs")
+    return parser
+
+
+def run_in_xvfb(output, body, tools=()):
     """Runs body(display) with a fresh Xvfb; prints "passed" or the failure. Returns an exit
-    code for the test program."""
-    for tool in TOOLS:
+    code for the test program. `tools` are the programs the body needs besides the harness's."""
+    for tool in (*TOOLS, *tools):
         if not shutil.which(tool):
             print(f"{tool} is not installed", file=sys.stderr)
             return 1
@@ -309,3 +465,15 @@ def run_in_xvfb(output, body):
         xvfb_log.close()
     print("passed")
     return 0
+
+
+def main_in_xvfb(description, run):
+    """The command line of an end-to-end test (--program, --output): runs
+    run(display, program, output) with a fresh Xvfb and returns the exit code."""
+    import argparse
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+    return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output))

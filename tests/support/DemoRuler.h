@@ -29,13 +29,18 @@ inline void UseDemoFonts(TDayrule& r) {
     r.SetDate("6/27/96");
 }
 
-// A new ruler of the demo's size, slots and fonts from `startHour`; not painted yet.
+// The demo's size, slots and fonts, from `startHour`.
+inline void UseDemoLook(TDayrule& r, int startHour = 0) {
+    r.SetBounds(0, 0, kDemoWidth, kDemoHeight);
+    r.SetTimeSlots(kDemoSlots);
+    r.SetStartHour(startHour);
+    UseDemoFonts(r);
+}
+
+// A new ruler with the demo's look from `startHour`; not painted yet.
 inline std::unique_ptr<TDayrule> MakeDemoRuler(int startHour = 0) {
     auto r = std::make_unique<TDayrule>(nullptr);
-    r->SetBounds(0, 0, kDemoWidth, kDemoHeight);
-    r->SetTimeSlots(kDemoSlots);
-    r->SetStartHour(startHour);
-    UseDemoFonts(*r);
+    UseDemoLook(*r, startHour);
     return r;
 }
 

@@ -47,14 +47,14 @@ TEST_F(WidgetEditing, TheCursorShowsWhatAPressDoes) {
     EXPECT_EQ(CursorAt(69, 45), Qt::SizeHorCursor);
     EXPECT_EQ(CursorAt(70, 45), Qt::OpenHandCursor) << "inside";
     EXPECT_EQ(CursorAt(133, 45), Qt::SizeHorCursor) << "right of the right edge's tick";
-    EXPECT_EQ(CursorAt(134, 45), std::nullopt) << "the empty band";
+    EXPECT_EQ(CursorAt(134, 45), Qt::IBeamCursor) << "the empty band, where a press selects";
     EXPECT_EQ(CursorAt(98, 30), std::nullopt) << "the tick band";
     window.Press({98, 45});
     EXPECT_EQ(CursorAt(200, 45), Qt::ClosedHandCursor) << "moving, wherever the pointer is";
     window.Release({200, 45});
     EXPECT_EQ(CursorAt(200, 45), Qt::OpenHandCursor) << "over the block where it went";
     ruler.setEditRanges(false);
-    EXPECT_EQ(CursorAt(130, 45), std::nullopt) << "off, a press there selects";
+    EXPECT_EQ(CursorAt(130, 45), Qt::IBeamCursor) << "off, a press there selects";
 }
 
 TEST_F(WidgetEditing, AnEdgeDragStoresTheRangeAndSaysSoOnce) {
@@ -77,6 +77,10 @@ TEST_F(WidgetEditing, AMoveKeepsTheLength) {
 TEST_F(WidgetEditing, AClickOnABlockChangesNothing) {
     ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(5, 30)));
     changed.clear();
+    // The click puts the focused ruler's caret on the clicked step (quarter 6); it stands there
+    // already, so that the picture shows only what the click might change.
+    ruler.setFocus();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(&ruler, Qt::Key_Right);
     const QImage before = window.Shown();
     window.Press({98, 45});
     window.Release({98, 45});

@@ -1,0 +1,73 @@
+#pragma once
+// The stored ranges as the band shows them: both texts of every range turned into quarters once
+// per change of the lists, and the blocks merged into disjoint runs of quarters, so a paint
+// writes each band pixel once however many ranges overlap.
+//
+// Where a range goes: TimeTextToQuarter gives both ends (with its beep for a time after 23:45);
+// then PlacedQuarter moves an end onto the next-day part of a ruler that runs past midnight. An
+// end before its start runs to the ruler's end; a range that starts right of the ruler's end, or
+// ends where it starts, shows nothing.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+class TDayrule;
+class TStringList;
+} // namespace vcl
+
+namespace vcl::dayrule_detail {
+
+// How far past the ruler's end a next-day time still belongs to the ruler: one half-hour step,
+// as far as a drag released at the right edge can store.
+inline constexpr int kQuartersPastTheEnd = 2;
+
+// Where a range end whose text gave `quarter` (TimeTextToQuarter) goes on a ruler of TimeSlots
+// slots from StartHour. On a ruler that runs past midnight, a time before StartHour that the
+// ruler shows on its next-day part is placed there, counted up to the next quarter like any
+// other; every other result stays as it is.
+int PlacedQuarter(int quarter, std::string_view text, int startHour, int timeSlots);
+
+// Quarters [First, Last) covered by one or more blocks.
+struct TQuarterRun {
+    int First = 0;
+    int Last = 0;
+    friend bool operator==(const TQuarterRun&, const TQuarterRun&) = default;
+};
+
+class TRangeRuns {
+public:
+    // Brings the runs up to date with the ruler's lists, StartHour, TimeSlots and the time
+    // format, for a ruler of `quarterCount` quarters; returns whether it had to read the texts
+    // (and so sounded their beeps itself).
+    bool Refresh(const TDayrule& ruler, int quarterCount);
+    std::span<const TQuarterRun> Runs() const { return {FRuns.data(), FCount}; }
+    // How many texts beep when read: a paint that does not read them sounds these again.
+    int Beeps() const { return FBeeps; }
+
+private:
+    bool UpToDate(const TDayrule& ruler, int quarterCount) const;
+    void Remember(const TDayrule& ruler, int quarterCount);
+
+    // Disjoint runs in at most 4 x 24 + kQuartersPastTheEnd quarters: never more than this.
+    std::array<TQuarterRun, 64> FRuns{};
+    std::size_t FCount = 0;
+    int FBeeps = 0;
+
+    bool FValid = false;
+    const TStringList* FStarts = nullptr;
+    const TStringList* FEnds = nullptr;
+    std::uint64_t FStartChanges = 0;
+    std::uint64_t FEndChanges = 0;
+    int FStartHour = 0;
+    int FTimeSlots = 0;
+    int FQuarterCount = 0;
+    char FTimeSeparator = 0;
+    std::string FAMString;
+    std::string FPMString;
+};
+
+} // namespace vcl::dayrule_detail

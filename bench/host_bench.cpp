@@ -1,0 +1,148 @@
+// A drag move through the real Qt host, next to the move alone, in one run: the move and then
+// the host's present (what changed copied into the image it shows, and Qt asked to redraw that
+// area); the same delivered as a Qt mouse event, which the host maps and forwards; and that with
+// Qt drawing the window too, which any Qt widget pays for. The offscreen platform with two screens,
+// of device pixel ratio 1 and 2; the window is moved to the screen each benchmark asks for.
+
+#include "DemoRuler.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/GraphicHost.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+using namespace vcl;
+using namespace vcl::bench;
+
+namespace {
+
+void Pump() {
+    for (int i = 0; i < 3; ++i) Application.ProcessMessages();
+}
+
+// The demo's ruler in a form on the screen of the given ratio, a drag begun at x = 100.
+struct THosted {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TDayrule* Ruler = nullptr;
+
+    THosted(int ranges, double scale) {
+        Form->SetBounds(0, 0, 836, 120);
+        Ruler = DemoRuler(ranges, 1.0, Form.get()).release(); // the form owns it
+        Ruler->SetParent(Form.get());
+        Ruler->SetBounds(26, 7, kWidth, kHeight);
+        Form->Show();
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->devicePixelRatio() == scale) Form->Handle()->windowHandle()->setScreen(s);
+        Pump();
+        Ruler->MouseDown(mbLeft, 0, 100, 45);
+    }
+    ~THosted() { Ruler->MouseUp(mbLeft, ssCtrl, 100, 45); }
+    TGraphicHost& Host() const { return *Form->HostOf(Ruler); }
+    bool Ready(benchmark::State& state, double scale) const {
+        if (Ruler->Scale() != scale)
+            state.SkipWithError("the window is not on a screen of the ratio");
+        else if (!Ruler->Dragging())
+            state.SkipWithError("the press started no drag");
+        else
+            return true;
+        return false;
+    }
+    void Move(int x) const {
+        const QPointF at(x, 45);
+        QMouseEvent e(QEvent::MouseMove, at, Host().mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&Host(), &e);
+    }
+};
+
+// The pointer sweeps to and fro across the ruler, as in ruler_bench. The third argument of each
+// benchmark says whether it presents (1), which is then checked.
+int NextX(int& x, int& step) {
+    x += step;
+    if (x > 760 || x < 10) step = -step;
+    return x;
+}
+
+// A drag on the hosted demo ruler at the benchmark's ranges and scale (in hundredths), one
+// `move` per iteration as the pointer sweeps.
+template <typename Move> void Sweep(benchmark::State& state, Move move) {
+    const double scale = ScaleArg(state.range(1));
+    const THosted h(static_cast<int>(state.range(0)), scale);
+    if (!h.Ready(state, scale)) return;
+    int x = 100, step = 7;
+    for (auto _ : state) {
+        move(h, NextX(x, step));
+        benchmark::ClobberMemory();
+    }
+    const TRect left = h.Ruler->Surface().DirtyArea();
+    if (left.Left < left.Right && state.range(2) != 0)
+        state.SkipWithError("the host did not present the moves");
+}
+
+void BM_Move(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Ruler->MouseMove(0, x, 45);
+        benchmark::DoNotOptimize(h.Ruler->Surface().Data());
+    });
+}
+BENCHMARK(BM_Move)->ArgsProduct({{0, 10'000}, {100, 200}, {0}});
+
+// The move, then the host's present: what changed copied into the image it shows, and Qt asked
+// to redraw that area.
+void BM_MoveThenPresent(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Ruler->MouseMove(0, x, 45);
+        h.Host().Present();
+        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+    });
+}
+BENCHMARK(BM_MoveThenPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
+
+// The same through Qt's event: the host maps the pointer, forwards the move and presents.
+void BM_MoveAndPresent(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Move(x);
+        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+    });
+}
+BENCHMARK(BM_MoveAndPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
+
+void BM_MovePresentAndQtDraws(benchmark::State& state) {
+    Sweep(state, [](const THosted& h, int x) {
+        h.Move(x);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    });
+}
+BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string config = "/tmp/dayrule_bench_screens_" + std::to_string(getpid()) + ".json";
+    if (FILE* f = std::fopen(config.c_str(), "w")) {
+        std::fputs(R"({"screens": [
+  {"name": "one", "x": 0, "y": 0, "width": 1000, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96},
+  {"name": "two", "x": 1000, "y": 0, "width": 1000, "height": 600, "logicalDpi": 192, "logicalBaseDpi": 96}]})",
+                   f);
+        std::fclose(f);
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    Application.Initialize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Application.Shutdown();
+    std::remove(config.c_str());
+    return 0;
+}

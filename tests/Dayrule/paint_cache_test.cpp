@@ -1,0 +1,168 @@
+// The paint's cached layers and parsed ranges are used only while nothing they were made from
+// has changed: after every kind of change a ruler that has painted before shows exactly what a
+// new ruler with the same settings shows, and the change is visible.
+
+#include "platform/FormatSettings.h"
+#include "support/CaseName.h"
+#include "support/Pixels.h"
+#include "support/RulerFixture.h"
+
+#include <functional>
+
+using namespace vcl;
+using namespace vcl::testing;
+using vcl::testing::CountDiff;
+using vcl::testing::SameAs;
+
+namespace {
+
+// The demo's ruler with a few ranges.
+void Configure(TDayrule& r) {
+    r.SetBounds(0, 0, 772, 58);
+    UsePalette(r);
+    r.SelectedStart()->SetText("01:15\n05:00\n09:00");
+    r.SelectedEnd()->SetText("02:30\n06:30\n09:45");
+}
+
+void PaintNow(TDayrule& r) {
+    r.Invalidate();
+    for (int i = 0; i < 4 && PaintPending(); ++i) ProcessPaintMessages();
+}
+
+struct Change {
+    const char* Name;
+    std::function<void(TDayrule&)> Apply;
+};
+
+class PaintCache : public RulerTest, public ::testing::WithParamInterface<Change> {
+protected:
+    void TearDown() override {
+        ResetFormatSettings();
+        RulerTest::TearDown();
+    }
+};
+
+TEST_P(PaintCache, SeesTheChange) {
+    TDayrule old(nullptr);
+    Configure(old);
+    PaintNow(old);
+    PaintNow(old);
+    const TSurface before = old.Surface();
+    GetParam().Apply(old);
+    PaintNow(old);
+
+    // Set up afresh in the changed world, with nothing cached.
+    TDayrule fresh(nullptr);
+    Configure(fresh);
+    GetParam().Apply(fresh);
+    PaintNow(fresh);
+
+    EXPECT_TRUE(SameAs(old.Surface(), fresh.Surface()));
+    EXPECT_GT(CountDiff(old.Surface(), before), 0) << "the change shows";
+    SystemColors::ResetToClassic();
+}
+
+template <typename Setter> Change Colour(const char* name, Setter set) {
+    return {name, [set](TDayrule& r) { (r.*set)(RGB(0x12, 0x34, 0x56)); }};
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDependency, PaintCache,
+                         ::testing::Values(
+                             Colour("Color", &TDayrule::SetColor),
+                             Colour("LineColor", &TDayrule::SetLineColor),
+                             Colour("ShadowColor", &TDayrule::SetShadowColor),
+                             Colour("HighlightColor", &TDayrule::SetHighlightColor),
+                             Colour("DateBoxColor", &TDayrule::SetDateBoxColor),
+                             Colour("LineSelectColor", &TDayrule::SetLineSelectColor),
+                             Colour("SelectedColor", &TDayrule::SetSelectedColor),
+                             Change{"a palette change under a system colour",
+                                    [](TDayrule& r) {
+                                        r.SetColor(clBtnFace);
+                                        SystemColors::Set(SysColor::BtnFace, RGB(0x20, 0x40, 0x60));
+                                        r.Invalidate();
+                                    }},
+                             Change{"a palette change under the selected colour",
+                                    [](TDayrule& r) {
+                                        r.SetSelectedColor(clHighlight);
+                                        SystemColors::Set(SysColor::Highlight,
+                                                          RGB(0x20, 0x40, 0x60));
+                                        r.Invalidate();
+                                    }},
+                             Change{"Font name",
+                                    [](TDayrule& r) { r.Font()->SetName("Courier New"); }},
+                             Change{"Font height", [](TDayrule& r) { r.Font()->SetHeight(-10); }},
+                             Change{"Font style", [](TDayrule& r) { r.Font()->SetStyle(fsBold); }},
+                             Change{"Font colour", [](TDayrule& r) { r.Font()->SetColor(clRed); }},
+                             Change{"DateTextFont name",
+                                    [](TDayrule& r) { r.DateTextFont()->SetName("Courier New"); }},
+                             Change{"DateTextFont height",
+                                    [](TDayrule& r) { r.DateTextFont()->SetHeight(-14); }},
+                             Change{"DateTextFont style",
+                                    [](TDayrule& r) { r.DateTextFont()->SetStyle(fsItalic); }},
+                             Change{"DateTextFont colour",
+                                    [](TDayrule& r) { r.DateTextFont()->SetColor(clRed); }},
+                             Change{"Date", [](TDayrule& r) { r.SetDate("12/24/99"); }},
+                             Change{"TimeSlots", [](TDayrule& r) { r.SetTimeSlots(8); }},
+                             Change{"StartHour", [](TDayrule& r) { r.SetStartHour(3); }},
+                             Change{"AMPMFormat", [](TDayrule& r) { r.SetAMPMFormat(true); }},
+                             Change{"HalfHourIncrements",
+                                    [](TDayrule& r) { r.SetHalfHourIncrements(true); }},
+                             Change{"CenterTime", [](TDayrule& r) { r.SetCenterTime(true); }},
+                             Change{"a resize", [](TDayrule& r) { r.SetBounds(0, 0, 580, 70); }},
+                             Change{"a scale change", [](TDayrule& r) { r.SetScale(2.0); }},
+                             Change{"a direct Add to the lists",
+                                    [](TDayrule& r) {
+                                        r.SelectedStart()->Add("07:00");
+                                        r.SelectedEnd()->Add("08:00");
+                                    }},
+                             Change{"a direct Put into a list",
+                                    [](TDayrule& r) { r.SelectedEnd()->Put(0, "04:00"); }},
+                             Change{"a direct Delete from both lists",
+                                    [](TDayrule& r) {
+                                        r.SelectedStart()->Delete(1);
+                                        r.SelectedEnd()->Delete(1);
+                                    }},
+                             Change{"a direct Clear of both lists",
+                                    [](TDayrule& r) {
+                                        r.SelectedStart()->Clear();
+                                        r.SelectedEnd()->Clear();
+                                    }},
+                             Change{"lists that stop being paired",
+                                    [](TDayrule& r) { r.SelectedEnd()->Delete(2); }},
+                             Change{"a time separator the texts no longer read with",
+                                    [](TDayrule& r) {
+                                        FormatSettings.TimeSeparator = '.';
+                                        r.Invalidate();
+                                    }}),
+                         vcl::testing::CaseName{});
+
+TEST_F(RulerTest, APaintDuringADragLeavesNoTraceWhenTheLayersAreRedrawnMeanwhile) {
+    TDayrule& r = MakeRuler();
+    UsePalette(r);
+    Paint();
+    const TSurface before = r.Surface();
+    r.MouseDown(mbLeft, 0, 100, 45);
+    r.MouseMove(0, 300, 45);
+    r.SetLineColor(kShadow); // the layers are drawn again under the band
+    Paint();
+    r.SetLineColor(kLine);
+    Paint();
+    r.MouseMove(0, 100, 45);
+    EXPECT_TRUE(SameAs(r.Surface(), before)) << "the band came off by inversion";
+    r.MouseUp(mbLeft, 0, 100, 45);
+}
+
+TEST_F(RulerTest, TextsThatBeepBeepAtEveryPaintAsIfReadAgain) {
+    TDayrule& r = MakeRuler();
+    r.SelectedStart()->SetText("23:50\n01:00");
+    r.SelectedEnd()->SetText("02:00\n23:59");
+    Beeps = 0;
+    r.Invalidate();
+    Paint();
+    EXPECT_EQ(Beeps, 2) << "one beep per late text";
+    r.Invalidate();
+    Paint();
+    EXPECT_EQ(Beeps, 4) << "and again at the next paint, without reading the texts";
+}
+
+} // namespace

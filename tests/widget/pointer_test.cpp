@@ -1,0 +1,189 @@
+// The pointer over the widget: its shape says where dragging selects, and the tooltips say what
+// a press or a release would store, read back after the release as what was stored.
+
+#include "KeyInput.h"
+#include "WidgetTesting.h"
+#include "platform/qt/Cursors.h"
+#include "support/CaseName.h"
+#include "widget/PointerShape.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+namespace {
+
+using widget_testing::Pump;
+using widget_testing::RulerWindow;
+
+// The child that shows the ruler: its coordinates are the ruler's.
+QWidget& HostOf(DayruleWidget& ruler) {
+    auto* host = ruler.findChild<QWidget*>();
+    EXPECT_NE(host, nullptr);
+    return *host;
+}
+
+// What a tooltip request at (x, y) of the ruler shows, as Qt asks after the pointer rested.
+QString TipAt(DayruleWidget& ruler, int x, int y) {
+    QToolTip::hideText();
+    QWidget& host = HostOf(ruler);
+    QHelpEvent help(QEvent::ToolTip, QPoint(x, y), host.mapToGlobal(QPoint(x, y)));
+    QApplication::sendEvent(&host, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// On the demo's geometry (772 x 58, 12 slots, 16 pixels a quarter; the date band above row 19,
+// the selection band from row 39), x = 2 + 16 q + r lies in quarter q.
+using vcl::testing::PrintTo;
+
+struct HoverCase {
+    std::string Name;
+    int X, Y;
+    bool HalfHours;
+    QString ToolTip; // the widget's own
+    QString Shown;
+    // The widget's width: at 800 the 772 pixels of the ruler sit 14 columns in.
+    int Cell = 772;
+};
+
+class WidgetHoverTip : public ::testing::TestWithParam<HoverCase> {};
+
+TEST_P(WidgetHoverTip, ShowsThePressTimeOverTheBandAndTheToolTipElsewhere) {
+    const HoverCase& c = GetParam();
+    RulerWindow window(c.Cell);
+    window.Ruler().setHalfHourIncrements(c.HalfHours);
+    window.Ruler().setToolTip(c.ToolTip);
+    EXPECT_EQ(TipAt(window.Ruler(), c.X, c.Y), c.Shown);
+    QToolTip::hideText();
+}
+
+const QString kHint = "Opening hours";
+
+INSTANTIATE_TEST_SUITE_P(
+    Widget, WidgetHoverTip,
+    ::testing::Values(HoverCase{"band quarter 6", 100, 45, false, {}, "01:30"},
+                      HoverCase{"band quarter 7", 120, 45, false, {}, "01:45"},
+                      HoverCase{"band half hours", 120, 45, true, {}, "01:30"},
+                      HoverCase{"band last quarter", 769, 45, false, {}, "11:45"},
+                      HoverCase{"band of a centred ruler", 100, 45, false, {}, "01:30", 800},
+                      HoverCase{"band before the tool tip", 100, 45, false, kHint, "01:30"},
+                      HoverCase{"tick band shows the tool tip", 100, 30, false, kHint, kHint},
+                      HoverCase{"date band shows the tool tip", 100, 10, false, kHint, kHint},
+                      HoverCase{"date band without a tool tip", 100, 10, false, {}, {}}),
+    vcl::testing::CaseName());
+
+// A drag's tip, at the last move, against what its release stored: the stored texts are worked
+// out by hand (the end widens by one step; past the right edge the end stops one step past the
+// last slot).
+
+struct DragCase {
+    std::string Name;
+    int From, To;
+    QString Shown;
+};
+
+class WidgetDragTip : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(WidgetDragTip, ShowsWhatTheReleaseStores) {
+    const DragCase& c = GetParam();
+    RulerWindow window(772);
+    window.Press({c.From, 45});
+    window.Move({(c.From + c.To) / 2, 45});
+    window.Move({c.To, 45});
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), c.Shown);
+    window.Release({c.To, 45});
+    EXPECT_FALSE(QToolTip::isVisible()) << "the release takes the tip away";
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_EQ(ruler.rangeCount(), 1);
+    EXPECT_EQ(ruler.startTexts().front() + " - " + ruler.endTexts().front(), c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widget, WidgetDragTip,
+    ::testing::Values(DragCase{"rightwards", 100, 200, "01:30 - 03:15"},
+                      DragCase{"leftwards", 200, 100, "01:30 - 03:15"},
+                      DragCase{"past the right edge", 100, 790, "01:30 - 12:15"},
+                      DragCase{"past the left edge", 100, -30, "00:00 - 01:45"}),
+    vcl::testing::CaseName());
+
+TEST(WidgetDragTip, EscapeTakesTheTipAwayWithTheDrag) {
+    RulerWindow window(772);
+    widget_testing::Activate(window.Window());
+    window.Ruler().setFocus();
+    window.Press({100, 45});
+    window.Move({200, 45});
+    ASSERT_TRUE(QToolTip::isVisible());
+    widget_testing::Type(window.Window(), Qt::Key_Escape);
+    // A tip fades out rather than vanishing at once.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    window.Release({200, 45});
+    EXPECT_EQ(window.Ruler().rangeCount(), 0);
+}
+
+// The host's own cursor, or nothing where it shows the widget's.
+std::optional<Qt::CursorShape> HostShape(DayruleWidget& ruler) {
+    QWidget& host = HostOf(ruler);
+    if (!host.testAttribute(Qt::WA_SetCursor)) return std::nullopt;
+    return host.cursor().shape();
+}
+
+TEST(WidgetCursor, ShowsTheSelectingShapeOverTheBandOnly) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    window.Move({100, 45});
+    EXPECT_EQ(HostShape(ruler), Qt::IBeamCursor);
+    window.Move({100, 10});
+    EXPECT_EQ(HostShape(ruler), std::nullopt);
+    window.Move({100, 30});
+    EXPECT_EQ(HostShape(ruler), std::nullopt);
+    // A drag keeps it wherever the pointer goes.
+    window.Press({100, 45});
+    window.Move({200, 10});
+    EXPECT_EQ(HostShape(ruler), Qt::IBeamCursor);
+    window.Release({200, 10});
+}
+
+TEST(WidgetCursor, ACursorSetOnTheWidgetWins) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    ruler.setCursor(Qt::PointingHandCursor);
+    window.Move({100, 45});
+    EXPECT_EQ(HostShape(ruler), std::nullopt);
+    EXPECT_EQ(HostOf(ruler).cursor().shape(), Qt::PointingHandCursor);
+    ruler.unsetCursor();
+    window.Move({101, 45});
+    EXPECT_EQ(HostShape(ruler), Qt::IBeamCursor);
+}
+
+// The ruler's Cursor property, when set, shows over the whole ruler.
+TEST(PointerShape, TheRulersCursorPropertyWinsEverywhere) {
+    vcl::TDayrule ruler(nullptr);
+    ruler.SetBounds(0, 0, 772, 58);
+    EXPECT_EQ(dayrule_widget::PointerShapeAt(ruler, 100, 45), Qt::IBeamCursor);
+    EXPECT_EQ(dayrule_widget::PointerShapeAt(ruler, 100, 10), std::nullopt);
+    ruler.SetCursor(vcl::crHourGlass);
+    EXPECT_EQ(dayrule_widget::PointerShapeAt(ruler, 100, 45), Qt::WaitCursor);
+    EXPECT_EQ(dayrule_widget::PointerShapeAt(ruler, 100, 10), Qt::WaitCursor);
+}
+
+// The classic cursors a host meets most, with the shape each one shows.
+TEST(QtCursorShape, MapsTheClassicCursors) {
+    using vcl::QtCursorShape;
+    EXPECT_EQ(QtCursorShape(vcl::crDefault), std::nullopt);
+    EXPECT_EQ(QtCursorShape(vcl::crNone), Qt::BlankCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crArrow), Qt::ArrowCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crCross), Qt::CrossCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crIBeam), Qt::IBeamCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crSizeWE), Qt::SizeHorCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crHourGlass), Qt::WaitCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crDrag), Qt::DragMoveCursor);
+    EXPECT_EQ(QtCursorShape(vcl::crNoDrop), Qt::ForbiddenCursor);
+    EXPECT_EQ(QtCursorShape(-21), Qt::PointingHandCursor); // crHandPoint
+    // A value of the application's own cursor table has no stock shape.
+    EXPECT_EQ(QtCursorShape(1), std::nullopt);
+    EXPECT_EQ(QtCursorShape(-23), std::nullopt);
+}
+
+} // namespace

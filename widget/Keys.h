@@ -1,0 +1,24 @@
+#pragma once
+// Qt's keys as the ruler's key handler receives them: classic virtual-key codes and the shift
+// state.
+
+#include "platform/Events.h"
+
+#include <QKeyEvent>
+#include <optional>
+
+namespace dayrule_widget {
+
+// The virtual-key code of a Qt key: the editing and moving keys, letters and digits (whose codes
+// are their capitals' and digits' character codes) and F1 to F24; nothing for any other key.
+// The keypad's keys read as the main keyboard's (its Enter as Return).
+std::optional<vcl::Word> VirtualKeyOf(int qtKey);
+
+// The shift state of a key event (Shift, Ctrl, Alt), with the mouse buttons held now.
+vcl::TShiftState KeyShiftState(const QKeyEvent& event);
+
+// Whether the ruler takes this key before any shortcut of the window: the keys it acts on, with
+// Escape only while there is something to cancel.
+bool RulerClaimsKey(const QKeyEvent& event, bool somethingToCancel);
+
+} // namespace dayrule_widget

@@ -1,0 +1,79 @@
+#include "Pointer.h"
+
+#include "PointerShape.h"
+#include "WidgetPrivate.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace dayrule_widget {
+
+PointerFeedback::PointerFeedback(DayruleWidget& widget, vcl::TDayrule& ruler, QWidget& host)
+    : FWidget(widget), FRuler(ruler), FHost(host) {}
+
+void PointerFeedback::Follow(int x, int y) {
+    FollowShape(x, y);
+    if (FRuler.Dragging()) {
+        FollowDrag(x, y);
+    } else if (FTip == Tip::Drag) {
+        // Released: what the tip said is stored now.
+        HideTip();
+    }
+}
+
+bool PointerFeedback::ShowTip(const QHelpEvent& event) {
+    const QPoint at = event.pos() - FHost.pos();
+    if (FRuler.Dragging() || !FRuler.InSelectionBand(at.x(), at.y())) return false;
+    const std::string text = FRuler.PressText(at.x(), at.y());
+    if (text.empty()) return false;
+    // The step under the pointer, in the band's rows: the tip goes when the pointer leaves it,
+    // and the next request shows the next step's time.
+    const vcl::TSelection step = FRuler.SelectionBetween(at.x(), at.x());
+    const vcl::RulerGeometry g = FRuler.Geometry();
+    const QRect area(QPoint(step.Left, g.Height() - g.BandHeight()),
+                     QPoint(step.Right - 1, g.DragBottom() - 1));
+    QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FHost, area);
+    FTip = Tip::Press;
+    return true;
+}
+
+void PointerFeedback::AfterKey() {
+    if (FTip == Tip::Drag && !FRuler.Dragging()) HideTip();
+}
+
+// A cursor set on the widget (QWidget::setCursor) wins over the shapes the ruler would show.
+void PointerFeedback::FollowShape(int x, int y) {
+    std::optional<Qt::CursorShape> shape = PointerShapeAt(FRuler, x, y);
+    if (FRuler.Cursor() == vcl::crDefault && FWidget.testAttribute(Qt::WA_SetCursor)) shape.reset();
+    if (!shape) {
+        if (FHost.testAttribute(Qt::WA_SetCursor)) FHost.unsetCursor();
+        return;
+    }
+    if (!FHost.testAttribute(Qt::WA_SetCursor) || FHost.cursor().shape() != *shape)
+        FHost.setCursor(*shape);
+}
+
+// What a release here would store, from the function the release stores from.
+void PointerFeedback::FollowDrag(int x, int y) {
+    const std::string text = FRuler.DragText(x);
+    if (text.empty()) {
+        if (FTip == Tip::Drag) HideTip();
+        return;
+    }
+    QToolTip::showText(FHost.mapToGlobal(QPoint(x, y)), QString::fromStdString(text), &FHost);
+    FTip = Tip::Drag;
+}
+
+void PointerFeedback::HideTip() {
+    QToolTip::hideText();
+    FTip = Tip::None;
+}
+
+} // namespace dayrule_widget
+
+// ---- the private side ----------------------------------------------------------------------
+
+void DayruleWidgetPrivate::FollowPointer(int x, int y) {
+    FPointer->Follow(x, y);
+}
