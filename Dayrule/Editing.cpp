@@ -64,8 +64,11 @@ void TDayrule::BeginEdit(TMouseButton button, int x, int y) {
     FEdit = {hit.Action, hit.Index, span, span, x};
 }
 
+// The pointer's x is held to 16 bits first, as every coordinate of the ruler is: far off the
+// ruler it moves the range no further, and the distance cannot overflow.
 TQuarterSpan TDayrule::EditedSpan(int x) const {
-    return EditedSpanOf(FEdit.Action, FEdit.Was, x - FEdit.PressX, Geometry(), FHalfHourIncrements);
+    return EditedSpanOf(FEdit.Action, FEdit.Was, Clamp16(x) - FEdit.PressX, Geometry(),
+                        FHalfHourIncrements);
 }
 
 // The band over the quarters the range would take, held on the ruler as a drag's band is.

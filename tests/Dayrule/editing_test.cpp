@@ -2,6 +2,8 @@
 #include "platform/Layout.h"
 #include "support/CaseName.h"
 
+#include <climits>
+
 using namespace vcl;
 using namespace vcl::testing;
 using vcl::testing::SameAs;
@@ -205,6 +207,30 @@ TEST_F(EditTest, AnEndPastTheRulerGoesNoFurtherButComesBack) {
         ASSERT_EQ(Ruler->PressAt(770, 45), (TPressHit{A::ResizeRight, 0}));
         Gesture({770, c.to});
         EXPECT_EQ(Starts(), Texts{"11:00"}) << c.to;
+        EXPECT_EQ(Ends(), Texts{c.end}) << c.to;
+        EXPECT_TRUE(ScreenIsAPaint()) << c.to;
+    }
+}
+
+// A block moved by a pointer far off the ruler, as far as an int goes either way, stops at the
+// ruler's ends like one moved just past them: a range of four quarters ends up at 00:00-01:00
+// or 11:00-12:00.
+TEST_F(EditTest, AMoveAsFarAsTheCoordinatesGoStopsAtTheRulersEnds) {
+    struct Case {
+        int to;
+        const char* start;
+        const char* end;
+    } cases[] = {{-40000, "00:00", "01:00"},
+                 {INT_MIN, "00:00", "01:00"},
+                 {40000, "11:00", "12:00"},
+                 {INT_MAX, "11:00", "12:00"}};
+    for (const auto& c : cases) {
+        Demo();
+        Ruler->SetEditRanges(true);
+        SetLists({"05:00"}, {"06:00"});
+        ASSERT_EQ(Ruler->PressAt(354, 45), (TPressHit{A::Move, 0}));
+        Gesture({354, c.to});
+        EXPECT_EQ(Starts(), Texts{c.start}) << c.to;
         EXPECT_EQ(Ends(), Texts{c.end}) << c.to;
         EXPECT_TRUE(ScreenIsAPaint()) << c.to;
     }
