@@ -7,6 +7,7 @@
 // them back at its end.
 #include "Dayrule.h"
 #include "Dayrule/Snap.h"
+#include "platform/CanvasState.h"
 
 #include <algorithm>
 
@@ -32,28 +33,10 @@ void InvertBand(TCanvas& c, const TRect& r) {
 
 // The focus rectangle and the caret leave the canvas as they found it, so they may come and go
 // in the middle of a drag or a commit.
-class TCanvasKept {
-public:
-    explicit TCanvasKept(TCanvas& c) : FCanvas(c), FPen(c.Pen), FBrush(c.Brush), FPos(c.PenPos()) {}
-    ~TCanvasKept() {
-        FCanvas.Pen = FPen;
-        FCanvas.Brush = FBrush;
-        FCanvas.MoveTo(FPos.X, FPos.Y);
-    }
-    TCanvasKept(const TCanvasKept&) = delete;
-    TCanvasKept& operator=(const TCanvasKept&) = delete;
-
-private:
-    TCanvas& FCanvas;
-    TPen FPen;
-    TBrush FBrush;
-    TPoint FPos;
-};
-
 // Dotted outline only: four lines, each leaving out its end point, touch every pixel of the
 // outline once. The brush is not solid, so the dots' gaps stay untouched.
 void InvertFocusRect(TCanvas& c, const TRect& r) {
-    const TCanvasKept kept(c);
+    const TCanvasStateSaver kept(c, TKeep::PenBrushPosition);
     UseInverting(c, psDot, bsBDiagonal);
     c.MoveTo(r.Left, r.Top);
     c.LineTo(r.Right - 1, r.Top);
@@ -63,7 +46,7 @@ void InvertFocusRect(TCanvas& c, const TRect& r) {
 }
 
 void InvertCaret(TCanvas& c, const TRect& r) {
-    const TCanvasKept kept(c);
+    const TCanvasStateSaver kept(c, TKeep::PenBrushPosition);
     UseInverting(c, psSolid, bsSolid);
     c.Rectangle(r);
 }

@@ -11,6 +11,8 @@
 
 #include "Canvas.h"
 
+#include <cstdint>
+
 namespace vcl {
 
 struct TCanvasState {
@@ -29,11 +31,25 @@ struct TCanvasState {
     }
 };
 
+// What a saver puts back: every setting, or only the pen, the brush and the position. The marks
+// drawn on every mouse move keep the font out, so that saving never copies a font name.
+enum class TKeep : std::uint8_t { Everything, PenBrushPosition };
+
 class TCanvasStateSaver {
 public:
-    explicit TCanvasStateSaver(TCanvas& canvas)
-        : FCanvas(canvas), FSaved(TCanvasState::Of(canvas)) {}
-    ~TCanvasStateSaver() { FSaved.ApplyTo(FCanvas); }
+    explicit TCanvasStateSaver(TCanvas& canvas, TKeep keep = TKeep::Everything)
+        : FCanvas(canvas), FKeep(keep),
+          FSaved{canvas.Pen, canvas.Brush, keep == TKeep::Everything ? canvas.Font : TFont(),
+                 canvas.PenPos()} {}
+    ~TCanvasStateSaver() {
+        if (FKeep == TKeep::Everything) {
+            FSaved.ApplyTo(FCanvas);
+            return;
+        }
+        FCanvas.Pen = FSaved.Pen;
+        FCanvas.Brush = FSaved.Brush;
+        FCanvas.MoveTo(FSaved.PenPos.X, FSaved.PenPos.Y);
+    }
     TCanvasStateSaver(const TCanvasStateSaver&) = delete;
     TCanvasStateSaver& operator=(const TCanvasStateSaver&) = delete;
 
@@ -41,6 +57,7 @@ public:
 
 private:
     TCanvas& FCanvas;
+    TKeep FKeep;
     TCanvasState FSaved;
 };
 
