@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/FormatSettings.h"
 #include "platform/Layout.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"    StartHour = 24\n", 0, false},
                       OrderCase{"    StartHour = 15\n    AMPMFormat = True\n"
                                 "    AMPMFormat = False\n",
-                                3, false}));
+                                3, false}),
+    vcl::testing::CaseNameBy<&OrderCase::Props>());
 
 TEST_F(RulerLayoutTest, ListsAndFontsAreFilledInDirectlyWithoutABeep) {
     TRulerForm form(nullptr);

@@ -4,6 +4,7 @@
 #include "platform/Control.h"
 #include "platform/Layout.h"
 #include "platform/StringList.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -297,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot be created"},
         BadLayout{"Left = 1", 1, 1, "expected 'object'"},
         BadLayout{kTooDeep.c_str(), kLayoutMaxDepth + 1, 1, "nested more than"},
-        BadLayout{kGarbage.c_str(), 2, 3, "unexpected character #1"}));
+        BadLayout{kGarbage.c_str(), 2, 3, "unexpected character #1"}),
+    vcl::testing::CaseNameBy<&BadLayout::Message>());
 
 TEST_F(LayoutTest, FailureInTheReferencesLeavesTheRootWithoutDanglingOnes) {
     // The root's PopupMenu is set to a created object first; the next reference fails, so the

@@ -32,6 +32,25 @@ struct CaseName {
     }
 };
 
+// For tables whose cases carry no Name: names each case by one of its text fields, every run of
+// characters that are not letters or digits becoming one '_'.
+//
+//   INSTANTIATE_TEST_SUITE_P(Cases, ReaderTest, ::testing::ValuesIn(kBad),
+//                            CaseNameBy<&BadCase::Message>());
+template <auto Field> struct CaseNameBy {
+    template <typename Info> std::string operator()(const Info& info) const {
+        std::string n;
+        for (const char ch : std::string_view(info.param.*Field)) {
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                n += ch;
+            else if (!n.empty() && n.back() != '_')
+                n += '_';
+        }
+        while (!n.empty() && n.back() == '_') n.pop_back();
+        return n;
+    }
+};
+
 template <typename Case>
 requires NamedCase<Case>
 void PrintTo(const Case& c, std::ostream* os) {
