@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-namespace widget_testing {
+namespace vcl::testing {
 
 // Makes the window the active one, so that its focus widget takes the keys.
 inline void Activate(QWidget& window) {
@@ -19,4 +19,4 @@ inline void Type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::
     QTest::keyClick(window.windowHandle(), key, mods);
 }
 
-} // namespace widget_testing
+} // namespace vcl::testing

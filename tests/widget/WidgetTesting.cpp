@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace widget_testing {
+namespace vcl::testing {
 
 namespace {
 
@@ -95,4 +95,4 @@ void RulerWindow::Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods) {
     Release(to, mods);
 }
 
-} // namespace widget_testing
+} // namespace vcl::testing

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace widget_testing {
+namespace vcl::testing {
 
 // Lets the event loop handle what is waiting, the queued paint call included.
 void Pump();
@@ -45,4 +45,4 @@ private:
 
 constexpr QRgb kParentColor = 0xFF00FF; // magenta, which the ruler never shows by default
 
-} // namespace widget_testing
+} // namespace vcl::testing

@@ -14,10 +14,10 @@
 
 namespace {
 
-using widget_testing::Activate;
-using widget_testing::Pump;
-using widget_testing::RulerWindow;
-using widget_testing::Type;
+using vcl::testing::Activate;
+using vcl::testing::Pump;
+using vcl::testing::RulerWindow;
+using vcl::testing::Type;
 
 // One event as a screen reader's bridge receives it.
 struct Heard {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using widget_testing::RulerWindow;
+using vcl::testing::RulerWindow;
 
 QRgb Rgb(const QColor& c) {
     return c.rgb() & 0xFFFFFF;
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         QApplication::setPalette(FLight);
-        widget_testing::Pump();
+        vcl::testing::Pump();
     }
     QPalette dark;
 
@@ -51,7 +51,7 @@ TEST_F(DarkPalette, EveryRulerRepaintsInTheNewColours) {
     ASSERT_NE(Rgb(first.Ruler().color()), 0x282830u);
 
     QApplication::setPalette(dark);
-    widget_testing::Pump();
+    vcl::testing::Pump();
 
     EXPECT_EQ(first.Ruler().color(), QColor(40, 40, 48));
     EXPECT_EQ(background.count(), 1);

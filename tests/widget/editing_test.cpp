@@ -10,7 +10,7 @@
 
 namespace {
 
-using widget_testing::RulerWindow;
+using vcl::testing::RulerWindow;
 
 // The demo ruler's geometry: 16 pixels a quarter from column 2, the selection band from row 39.
 // 01:00 to 02:00 covers quarters 4 to 8, columns 66 to 130; an edge takes three columns either
@@ -33,7 +33,7 @@ protected:
     void RightClick(QPoint at) {
         QTest::mouseClick(window.Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
                           window.At(at.x(), at.y()));
-        widget_testing::Pump();
+        vcl::testing::Pump();
     }
 
     RulerWindow window{772};

@@ -10,8 +10,8 @@
 
 namespace {
 
-using widget_testing::kParentColor;
-using widget_testing::RulerWindow;
+using vcl::testing::kParentColor;
+using vcl::testing::RulerWindow;
 
 // The demo ruler's geometry: 772 x 58, 12 slots from 0:00, 16 pixels a quarter; the date band
 // above row 19, the selection band from row 39.

@@ -14,8 +14,8 @@
 
 namespace {
 
-using widget_testing::Pump;
-using widget_testing::RulerWindow;
+using vcl::testing::Pump;
+using vcl::testing::RulerWindow;
 
 // The child that shows the ruler: its coordinates are the ruler's.
 QWidget& HostOf(DayruleWidget& ruler) {
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WidgetDragTip, EscapeTakesTheTipAwayWithTheDrag) {
     RulerWindow window(772);
-    widget_testing::Activate(window.Window());
+    vcl::testing::Activate(window.Window());
     window.Ruler().setFocus();
     window.Press({100, 45});
     window.Move({200, 45});
     ASSERT_TRUE(QToolTip::isVisible());
-    widget_testing::Type(window.Window(), Qt::Key_Escape);
+    vcl::testing::Type(window.Window(), Qt::Key_Escape);
     // A tip fades out rather than vanishing at once.
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     window.Release({200, 45});
