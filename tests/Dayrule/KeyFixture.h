@@ -34,15 +34,6 @@ protected:
         Paint();
         return *Ruler;
     }
-    void SetRanges(std::initializer_list<std::string> starts,
-                   std::initializer_list<std::string> ends) {
-        Ruler->SelectedStart()->Clear();
-        Ruler->SelectedEnd()->Clear();
-        for (const auto& s : starts) Ruler->SelectedStart()->Add(s);
-        for (const auto& e : ends) Ruler->SelectedEnd()->Add(e);
-        Ruler->Invalidate();
-        Paint();
-    }
     // The key as the ruler hands it back: 0 when it took it.
     Word Press(Word key, TShiftState shift = 0) {
         Ruler->KeyDown(key, shift);

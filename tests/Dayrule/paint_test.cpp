@@ -12,15 +12,6 @@ class PaintTest : public RulerTest {
 protected:
     const TSurface& S() const { return Ruler->Surface(); }
     TColor At(int x, int y) const { return PixelAt(S(), x, y); }
-    void SetRanges(std::initializer_list<std::string> starts,
-                   std::initializer_list<std::string> ends) {
-        Ruler->SelectedStart()->Clear();
-        Ruler->SelectedEnd()->Clear();
-        for (const auto& s : starts) Ruler->SelectedStart()->Add(s);
-        for (const auto& e : ends) Ruler->SelectedEnd()->Add(e);
-        Ruler->Invalidate();
-        Paint();
-    }
 };
 
 } // namespace

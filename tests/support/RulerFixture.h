@@ -10,7 +10,9 @@
 #include "support/RulerColors.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace vcl::testing {
 
@@ -44,6 +46,16 @@ protected:
         UsePalette(*Ruler);
         Paint();
         return *Ruler;
+    }
+    // Replaces the stored ranges by these texts, directly in the lists, and paints.
+    void SetRanges(std::initializer_list<std::string> starts,
+                   std::initializer_list<std::string> ends) {
+        Ruler->SelectedStart()->Clear();
+        Ruler->SelectedEnd()->Clear();
+        for (const auto& s : starts) Ruler->SelectedStart()->Add(s);
+        for (const auto& e : ends) Ruler->SelectedEnd()->Add(e);
+        Ruler->Invalidate();
+        Paint();
     }
     // Delivers the pending paints until none is left (the width rule asks for one more).
     void Paint() {
