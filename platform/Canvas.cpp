@@ -219,76 +219,80 @@ void DotEdge(TSurface& s, const TEdgeWalk& e, TInk on, TInk gap, bool gaps) {
 // points costs no more than one across the surface. Steps are counted along the major axis;
 // the minor offset at step t is floor((2*t*dminor + dmajor) / (2*dmajor)), which rounds halves
 // away from the start, and the incremental error term reproduces exactly that from any step.
-void TCanvas::LineTo(int x, int y) {
-    const TPoint from = FPenPos;
-    FPenPos = {x, y};
-    TSurface& s = *FSurface;
-    if (s.Empty()) return;
+namespace {
 
-    const i64 dx = i64{x} - from.X;
-    const i64 dy = i64{y} - from.Y;
-    if (dx == 0 && dy == 0) return;
+// How a pen of width w widens a line across it: minor coordinates m - lo .. m + hi, so x-1..x+1
+// for w = 3 and x..x+1 for w = 2.
+struct TWidening {
+    i64 Lo;
+    i64 Hi;
+};
 
-    // Width w covers minor coordinates m - lo .. m + hi: x-1..x+1 for w = 3, x..x+1 for w = 2.
-    const i64 w = std::max(Pen.Width, 1);
-    const i64 lo = (w - 1) / 2;
-    const i64 hi = w / 2;
-    const TInk ink = PenInk(Pen);
+// A plain horizontal or vertical line, the ruler's bread and butter: one clipped rectangle, from
+// the start point up to the end point.
+void AxisLine(TSurface& s, TPoint from, i64 dx, i64 dy, TWidening w, TInk ink) {
+    const bool vertical = dx == 0;
+    const i64 d = vertical ? dy : dx;
+    const i64 a = vertical ? from.Y : from.X; // along the line
+    const i64 b = vertical ? from.X : from.Y; // across it
+    const i64 first = d > 0 ? a : a + d + 1;
+    const i64 last = d > 0 ? a + d : a + 1;
+    TClipped c;
+    const bool visible = vertical ? ClipRect(s, b - w.Lo, first, b + w.Hi + 1, last, c)
+                                  : ClipRect(s, first, b - w.Lo, last, b + w.Hi + 1, c);
+    if (!visible) return;
+    TouchArea(s, c);
+    SolidArea(s, c, ink);
+}
 
-    // Plain horizontal and vertical lines are the ruler's bread and butter: one clipped
-    // rectangle, from the start point up to the end point.
-    if (Pen.Style == psSolid && (dx == 0 || dy == 0)) {
-        const bool vertical = dx == 0;
-        const i64 d = vertical ? dy : dx;
-        const i64 a = vertical ? from.Y : from.X; // along the line
-        const i64 b = vertical ? from.X : from.Y; // across it
-        const i64 first = d > 0 ? a : a + d + 1;
-        const i64 last = d > 0 ? a + d : a + 1;
-        TClipped c;
-        const bool visible = vertical ? ClipRect(s, b - lo, first, b + hi + 1, last, c)
-                                      : ClipRect(s, first, b - lo, last, b + hi + 1, c);
-        if (!visible) return;
-        TouchArea(s, c);
-        SolidArea(s, c, ink);
-        return;
+// Any other line as steps t = 0 .. da - 1 along its longer (major) axis; the offset on the other
+// axis rounds halves away from the start.
+struct TLineSteps {
+    bool XMajor;
+    i64 A0, B0; // the start point on the major and minor axes
+    i64 Da, Db; // the line's extent on both
+    int Sa, Sb; // and its direction
+    i64 MajorSize, MinorSize;
+    TWidening W;
+
+    TLineSteps(const TSurface& s, TPoint from, i64 dx, i64 dy, TWidening w)
+        : XMajor(std::abs(dx) >= std::abs(dy)), A0(XMajor ? from.X : from.Y),
+          B0(XMajor ? from.Y : from.X), Da(std::abs(XMajor ? dx : dy)),
+          Db(std::abs(XMajor ? dy : dx)), Sa((XMajor ? dx : dy) > 0 ? 1 : -1),
+          Sb((XMajor ? dy : dx) >= 0 ? 1 : -1),
+          MajorSize(XMajor ? s.LogicalWidth() : s.LogicalHeight()),
+          MinorSize(XMajor ? s.LogicalHeight() : s.LogicalWidth()), W(w) {}
+
+    i64 MinorAt(i64 t) const {
+        const i128 off = (i128{2} * t * Db + Da) / (i128{2} * Da);
+        return B0 + Sb * static_cast<i64>(off);
     }
-    const bool dotted = Pen.Style == psDot;
-    const bool gaps = GapsPainted(Pen, Brush);
-    const TInk gapInk = GapInk(Pen, Brush);
+    // Whether the widened span of step t reaches the surface on its low or its high side.
+    bool SpanVisible(i64 t, bool lowSide) const {
+        const i64 b = MinorAt(t);
+        return lowSide ? b + W.Hi >= 0 : b - W.Lo <= MinorSize - 1;
+    }
+    // The steps that can touch the surface, as [tlo, thi]; false when there are none.
+    bool VisibleSteps(i64& tlo, i64& thi) const;
+    // Paints steps tlo..thi, dotted from the start point when asked.
+    void Walk(TSurface& s, i64 tlo, i64 thi, bool dotted, bool gaps, TInk ink, TInk gapInk) const;
+};
 
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const i64 a0 = xMajor ? from.X : from.Y; // major axis
-    const i64 b0 = xMajor ? from.Y : from.X; // minor axis
-    const i64 da = std::abs(xMajor ? dx : dy);
-    const i64 db = std::abs(xMajor ? dy : dx);
-    const int sa = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const int sb = (xMajor ? dy : dx) >= 0 ? 1 : -1;
-    const i64 majorSize = xMajor ? s.LogicalWidth() : s.LogicalHeight();
-    const i64 minorSize = xMajor ? s.LogicalHeight() : s.LogicalWidth();
-
+bool TLineSteps::VisibleSteps(i64& tlo, i64& thi) const {
     // Steps whose major coordinate is on the surface.
-    i64 tlo = 0, thi = da - 1;
-    if (sa > 0) {
-        tlo = std::max(tlo, -a0);
-        thi = std::min(thi, majorSize - 1 - a0);
+    tlo = 0;
+    thi = Da - 1;
+    if (Sa > 0) {
+        tlo = std::max(tlo, -A0);
+        thi = std::min(thi, MajorSize - 1 - A0);
     } else {
-        tlo = std::max(tlo, a0 - (majorSize - 1));
-        thi = std::min(thi, a0);
+        tlo = std::max(tlo, A0 - (MajorSize - 1));
+        thi = std::min(thi, A0);
     }
-    if (tlo > thi) return;
-
-    const i128 twoDa = i128{2} * da;
-    auto minorAt = [&](i64 t) -> i64 {
-        const i128 off = (i128{2} * t * db + da) / twoDa;
-        return b0 + sb * static_cast<i64>(off);
-    };
+    if (tlo > thi) return false;
     // Steps whose widened minor span reaches the surface. The minor coordinate is monotonic in
-    // t, so each bound is a binary search.
-    auto spanVisible = [&](i64 t, bool lowSide) {
-        const i64 b = minorAt(t);
-        return lowSide ? b + hi >= 0 : b - lo <= minorSize - 1;
-    };
-    // First t in [tlo, thi] where pred holds, for a pred that goes from false to true.
+    // t, so each bound is a binary search for the first t in [l, h] where pred holds, for a pred
+    // that goes from false to true.
     auto firstTrue = [](i64 l, i64 h, auto pred) {
         while (l < h) {
             const i64 m = l + (h - l) / 2;
@@ -301,51 +305,80 @@ void TCanvas::LineTo(int x, int y) {
     };
     // Moving up the minor axis (sb > 0) the span first has to climb onto the surface, and may
     // later leave it past the far side; moving down, the other way round.
-    const bool enterLow = sb > 0;
-    if (!spanVisible(tlo, enterLow))
-        tlo = firstTrue(tlo, thi, [&](i64 t) { return spanVisible(t, enterLow); });
-    if (!spanVisible(tlo, enterLow) || !spanVisible(tlo, !enterLow)) return;
-    if (!spanVisible(thi, !enterLow))
-        thi = firstTrue(tlo, thi, [&](i64 t) { return !spanVisible(t, !enterLow); }) - 1;
-    if (tlo > thi) return;
+    const bool enterLow = Sb > 0;
+    if (!SpanVisible(tlo, enterLow))
+        tlo = firstTrue(tlo, thi, [&](i64 t) { return SpanVisible(t, enterLow); });
+    if (!SpanVisible(tlo, enterLow) || !SpanVisible(tlo, !enterLow)) return false;
+    if (!SpanVisible(thi, !enterLow))
+        thi = firstTrue(tlo, thi, [&](i64 t) { return !SpanVisible(t, !enterLow); }) - 1;
+    return tlo <= thi;
+}
 
-    // Everything the visible steps can reach: the line's box, widened and clipped.
-    TClipped box;
-    if (!ClipRect(s, std::min<i64>(from.X, x) - lo, std::min<i64>(from.Y, y) - lo,
-                  std::max<i64>(from.X, x) + hi + 1, std::max<i64>(from.Y, y) + hi + 1, box))
-        return;
-    TouchArea(s, box);
-
-    // General slope: the widened span of each step, stepping the error term incrementally.
-    const i128 num = i128{2} * tlo * db + da;
-    i64 b = b0 + sb * static_cast<i64>(num / twoDa);
+void TLineSteps::Walk(TSurface& s, i64 tlo, i64 thi, bool dotted, bool gaps, TInk ink,
+                      TInk gapInk) const {
+    // The widened span of each step, stepping the error term incrementally.
+    const i128 twoDa = i128{2} * Da;
+    const i128 num = i128{2} * tlo * Db + Da;
+    i64 b = B0 + Sb * static_cast<i64>(num / twoDa);
     i64 err = static_cast<i64>(num % twoDa);
-    const i64 errStep = 2 * db;
-    const i64 errWrap = 2 * da;
-    i64 a = a0 + sa * tlo;
+    const i64 errStep = 2 * Db;
+    const i64 errWrap = 2 * Da;
+    i64 a = A0 + Sa * tlo;
     int phase = static_cast<int>(tlo % kDotPeriod);
     for (i64 t = tlo; t <= thi; ++t) {
         const bool on = !dotted || phase < kDotRun;
         if (on || gaps) {
             const TInk use = on ? ink : gapInk;
-            const i64 m0 = std::max<i64>(b - lo, 0);
-            const i64 m1 = std::min<i64>(b + hi, minorSize - 1);
+            const i64 m0 = std::max<i64>(b - W.Lo, 0);
+            const i64 m1 = std::min<i64>(b + W.Hi, MinorSize - 1);
             const int major = static_cast<int>(a);
-            if (xMajor) {
+            if (XMajor) {
                 for (i64 m = m0; m <= m1; ++m) Plot(s, major, static_cast<int>(m), use);
             } else if (m0 <= m1) {
                 SolidArea(s, {static_cast<int>(m0), major, static_cast<int>(m1) + 1, major + 1},
                           use);
             }
         }
-        a += sa;
+        a += Sa;
         err += errStep;
         if (err >= errWrap) {
             err -= errWrap;
-            b += sb;
+            b += Sb;
         }
         if (++phase == kDotPeriod) phase = 0;
     }
+}
+
+} // namespace
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = FPenPos;
+    FPenPos = {x, y};
+    TSurface& s = *FSurface;
+    if (s.Empty()) return;
+
+    const i64 dx = i64{x} - from.X;
+    const i64 dy = i64{y} - from.Y;
+    if (dx == 0 && dy == 0) return;
+
+    const i64 width = std::max(Pen.Width, 1);
+    const TWidening w{(width - 1) / 2, width / 2};
+    const TInk ink = PenInk(Pen);
+    if (Pen.Style == psSolid && (dx == 0 || dy == 0)) {
+        AxisLine(s, from, dx, dy, w, ink);
+        return;
+    }
+
+    const TLineSteps steps(s, from, dx, dy, w);
+    i64 tlo = 0, thi = 0;
+    if (!steps.VisibleSteps(tlo, thi)) return;
+    // Everything the visible steps can reach: the line's box, widened and clipped.
+    TClipped box;
+    if (!ClipRect(s, std::min<i64>(from.X, x) - w.Lo, std::min<i64>(from.Y, y) - w.Lo,
+                  std::max<i64>(from.X, x) + w.Hi + 1, std::max<i64>(from.Y, y) + w.Hi + 1, box))
+        return;
+    TouchArea(s, box);
+    steps.Walk(s, tlo, thi, Pen.Style == psDot, GapsPainted(Pen, Brush), ink, GapInk(Pen, Brush));
 }
 
 // The outline is one pixel wide whatever Pen.Width: the width rule applies to lines only.
