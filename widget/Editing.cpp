@@ -1,5 +1,6 @@
 // Editing the ranges in place: the two switches. The cursor that shows what a press does is the
 // pointer's (Pointer.cpp).
+#include "Pointer.h"
 #include "WidgetPrivate.h"
 
 // ---- the widget ----------------------------------------------------------------------------
@@ -14,6 +15,7 @@ bool DayruleWidget::mergeRanges() const {
 void DayruleWidget::setEditRanges(bool on) {
     if (on == editRanges()) return;
     d->Ruler().SetEditRanges(on);
+    d->Pointer().Refresh();
     emit editRangesChanged(on);
 }
 

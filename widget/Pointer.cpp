@@ -13,6 +13,7 @@ PointerFeedback::PointerFeedback(DayruleWidget& widget, vcl::TDayrule& ruler, QW
     : FWidget(widget), FRuler(ruler), FHost(host) {}
 
 void PointerFeedback::Follow(int x, int y) {
+    FLast = QPoint(x, y);
     FollowShape(x, y);
     if (FRuler.Dragging()) {
         FollowDrag(x, y);
@@ -40,6 +41,11 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
 
 void PointerFeedback::AfterKey() {
     if (FTip == Tip::Drag && !FRuler.Dragging()) HideTip();
+    Refresh();
+}
+
+void PointerFeedback::Refresh() {
+    if (FHost.underMouse()) FollowShape(FLast.x(), FLast.y());
 }
 
 // A cursor set on the widget (QWidget::setCursor) wins over the shapes the ruler would show.

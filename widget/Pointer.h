@@ -4,6 +4,8 @@
 
 #include "Dayrule/Dayrule.h"
 
+#include <QPoint>
+
 class DayruleWidget;
 class QHelpEvent;
 class QWidget;
@@ -21,8 +23,12 @@ public:
     // shows the time a press there would store, for as long as the pointer stays in that step.
     // False elsewhere, where the widget's own toolTip applies.
     bool ShowTip(const QHelpEvent& event);
-    // After a key: a drag that Escape cancelled takes its tip along.
+    // After a key: a drag that Escape cancelled takes its tip along, and the shape follows what
+    // a press would now do where the pointer rests.
     void AfterKey();
+    // The pointer has not moved but what a press under it does may have: editing switched, or
+    // the ranges changed by a call or a key. The shape follows, if the pointer is over the ruler.
+    void Refresh();
 
 private:
     void FollowShape(int x, int y);
@@ -35,6 +41,8 @@ private:
     QWidget& FHost;
     // The tip this object shows, if any: the hover tip of a press, or the drag's.
     enum class Tip { None, Press, Drag } FTip = Tip::None;
+    // Where the pointer was last seen over the ruler, in its coordinates.
+    QPoint FLast;
 };
 
 } // namespace dayrule_widget

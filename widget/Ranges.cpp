@@ -1,4 +1,5 @@
 // The widget's typed ranges over the ruler's two lists of clock texts.
+#include "Pointer.h"
 #include "RangeTexts.h"
 #include "WidgetPrivate.h"
 
@@ -52,6 +53,7 @@ void DayruleWidgetPrivate::ReportRanges() {
     SyncAccessible();
     QList<DayruleRange> now = Ranges();
     if (now == FKnownRanges) return;
+    if (FPointer) FPointer->Refresh();
     FKnownRanges = std::move(now);
     emit q.rangesChanged();
 }

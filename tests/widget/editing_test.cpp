@@ -26,6 +26,10 @@ protected:
     // set, or none.
     std::optional<Qt::CursorShape> CursorAt(int x, int y) {
         window.Move({x, y});
+        return CursorShownAt(x, y);
+    }
+    // The same, with the pointer left where it is.
+    std::optional<Qt::CursorShape> CursorShownAt(int x, int y) {
         const QWidget* under = window.Window().childAt(window.At(x, y));
         if (!under || !under->testAttribute(Qt::WA_SetCursor)) return std::nullopt;
         return under->cursor().shape();
@@ -55,6 +59,20 @@ TEST_F(WidgetEditing, TheCursorShowsWhatAPressDoes) {
     EXPECT_EQ(CursorAt(200, 45), Qt::OpenHandCursor) << "over the block where it went";
     ruler.setEditRanges(false);
     EXPECT_EQ(CursorAt(130, 45), Qt::IBeamCursor) << "off, a press there selects";
+}
+
+// What a press does can change under a pointer at rest: the shape follows without a move.
+TEST_F(WidgetEditing, TheCursorFollowsChangesUnderAPointerAtRest) {
+    ASSERT_EQ(CursorAt(66, 45), Qt::SizeHorCursor);
+    ruler.setEditRanges(false);
+    EXPECT_EQ(CursorShownAt(66, 45), Qt::IBeamCursor) << "editing switched off";
+    ruler.setEditRanges(true);
+    EXPECT_EQ(CursorShownAt(66, 45), Qt::SizeHorCursor) << "and on again";
+    ASSERT_EQ(CursorAt(98, 45), Qt::OpenHandCursor);
+    ASSERT_TRUE(ruler.removeRange(0));
+    EXPECT_EQ(CursorShownAt(98, 45), Qt::IBeamCursor) << "the block under it removed";
+    ASSERT_TRUE(ruler.addRange(QTime(1, 0), QTime(2, 0)));
+    EXPECT_EQ(CursorShownAt(98, 45), Qt::OpenHandCursor) << "a block added under it";
 }
 
 TEST_F(WidgetEditing, AnEdgeDragStoresTheRangeAndSaysSoOnce) {
