@@ -2,7 +2,8 @@
 # Start-up to the first complete frame: the demo against the smallest Qt Widgets program with the
 # same widgets (startup_peer), each started RUNS times (default 15) in an X server of its own
 # (Xvfb, no window manager) and timed by startup_probe from the start of the process to the
-# first look of the finished window. Prints both medians and their ratio.
+# first look of the finished window. The two take turns, run by run. Prints both medians, their
+# ratio, and the median of the run-by-run ratios.
 #
 #   bash bench/startup.sh [build-dir]
 set -euo pipefail
@@ -22,11 +23,10 @@ export DISPLAY=":$display"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-measure() {
-  "$build/bench/startup_probe" --runs "$runs" "$@" | tail -1
-}
-read -r demo demo_min < <(measure "$build/demo/dayrule-demo")
-read -r peer peer_min < <(measure "$build/bench/startup_peer")
+read -r demo demo_min peer peer_min paired < <(
+  "$build/bench/startup_probe" --runs "$runs" "$build/demo/dayrule-demo" \
+    --vs "$build/bench/startup_peer" | tail -1)
 echo "demo:  median $demo ms (fastest $demo_min ms)"
 echo "peer:  median $peer ms (fastest $peer_min ms)"
-awk -v d="$demo" -v p="$peer" 'BEGIN { printf "ratio: %.2f (demo / peer, medians of '"$runs"' runs)\n", d / p }'
+awk -v d="$demo" -v p="$peer" -v r="$paired" 'BEGIN {
+  printf "ratio: %.2f (demo / peer, medians of '"$runs"' runs each); run by run: median %.2f\n", d / p, r }'
