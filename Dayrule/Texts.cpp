@@ -30,10 +30,13 @@ std::string TDayrule::KeyText() const {
     return Between(SelectionBetween(g.QuarterX(Anchor()), g.QuarterX(Caret())));
 }
 
+// A ruler of a whole day ends at the clock time it starts at, so it says how long it is instead.
 std::string TDayrule::Description() const {
     const auto last = static_cast<std::int16_t>(4 * FTimeSlots);
-    return QuarterToTimeText(0) + " to " + QuarterToTimeText(last) + ", " +
-           (FHalfHourIncrements ? "half hours" : "quarter hours");
+    const std::string span = FTimeSlots >= 24
+                                 ? "24 hours from " + QuarterToTimeText(0)
+                                 : QuarterToTimeText(0) + " to " + QuarterToTimeText(last);
+    return span + ", " + (FHalfHourIncrements ? "half hours" : "quarter hours");
 }
 
 std::string TDayrule::RangeName(int index) const {

@@ -81,6 +81,9 @@ TEST_F(KeyTest, TheDescriptionSaysWhatTheRulerShows) {
         {8, 12, false, true, "08:00 AM to 08:00 PM, quarter hours"},
         {20, 12, false, false, "20:00 to 08:00, quarter hours"},
         {9, 1, true, false, "09:00 to 10:00, half hours"},
+        {0, 23, false, false, "00:00 to 23:00, quarter hours"},
+        {0, 24, false, false, "24 hours from 00:00, quarter hours"},
+        {6, 24, true, true, "24 hours from 06:00 AM, half hours"},
     };
     for (const auto& c : cases) {
         Demo(772, c.slots, c.half, c.startHour);
