@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         subjects.push_back({argv + i + 1});
         break;
     }
-    if (runs < 1 || first >= argc || !subjects.back().Argv[0]) {
+    if (runs < 1 || first >= argc || !subjects.front().Argv[0] || !subjects.back().Argv[0]) {
         std::fprintf(stderr, "usage: startup_probe [--runs N] program [arguments...] "
                              "[--vs program [arguments...]]\n");
         return 2;
