@@ -8,6 +8,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
+#include "tests/support/OffscreenScreens.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,11 +16,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 
 using namespace vcl;
 using namespace vcl::bench;
@@ -128,21 +126,14 @@ BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}, {1}})
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string config = "/tmp/dayrule_bench_screens_" + std::to_string(getpid()) + ".json";
-    if (FILE* f = std::fopen(config.c_str(), "w")) {
-        std::fputs(R"({"screens": [
-  {"name": "one", "x": 0, "y": 0, "width": 1000, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96},
-  {"name": "two", "x": 1000, "y": 0, "width": 1000, "height": 600, "logicalDpi": 192, "logicalBaseDpi": 96}]})",
-                   f);
-        std::fclose(f);
-    }
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    // Ratio 1 and ratio 2, side by side.
+    const vcl::testing::OffscreenScreens screens(std::filesystem::temp_directory_path().string(),
+                                                 {{"one", 96}, {"two", 192}});
     Application.Initialize();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Application.Shutdown();
-    std::remove(config.c_str());
     return 0;
 }

@@ -6,18 +6,16 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
+#include "support/OffscreenScreens.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
 using namespace vcl;
@@ -32,26 +30,17 @@ void Pump() {
 class HiDpiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        // One file per process: ctest runs the tests of this program side by side.
-        path = ::testing::TempDir() + "dayrule_screens_" + std::to_string(getpid()) + ".json";
-        if (FILE* f = std::fopen(path.c_str(), "w")) {
-            std::fputs(R"({"screens": [
-  {"name": "one", "x": 0, "y": 0, "width": 1000, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96},
-  {"name": "oneandaquarter", "x": 1000, "y": 0, "width": 1000, "height": 600, "logicalDpi": 120, "logicalBaseDpi": 96},
-  {"name": "two", "x": 2000, "y": 0, "width": 1000, "height": 600, "logicalDpi": 192, "logicalBaseDpi": 96}]})",
-                       f);
-            std::fclose(f);
-        }
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
+        screens.emplace(::testing::TempDir(), std::initializer_list<vcl::testing::OffscreenScreen>{
+                            {"one", 96}, {"oneandaquarter", 120}, {"two", 192}});
         Application.Initialize();
     }
     void TearDown() override {
         Application.Shutdown();
-        std::remove(path.c_str());
+        screens.reset();
     }
 
 private:
-    std::string path;
+    std::optional<vcl::testing::OffscreenScreens> screens;
 };
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new HiDpiEnvironment);
