@@ -5,7 +5,6 @@
 #include "Dayrule.h"
 #include "Dayrule/Marks.h"
 #include "Dayrule/RangeRuns.h"
-#include "Dayrule/Ticks.h"
 
 #include <algorithm>
 
@@ -82,11 +81,7 @@ void TDayrule::DeleteRange(int index) {
         const TMarksOff off(*this);
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
-        const RulerGeometry g = Geometry();
-        FDragTop = Clamp16(g.DragTop());
-        FDragBottom = Clamp16(g.DragBottom());
-        WipeBand();
-        PaintRanges();
+        RedrawBand();
     }
     if (OnRangesChanged) OnRangesChanged(this);
 }
