@@ -28,11 +28,6 @@ void TDayrule::SetEditRanges(bool value) {
     FlagSetter(&TDayrule::FEditRanges, value);
 }
 
-bool TDayrule::InBandRows(int y) const {
-    const RulerGeometry g = Geometry();
-    return g.Height() - g.BandHeight() <= y && y < g.DragBottom();
-}
-
 TPressHit TDayrule::PressAt(int x, int y, TMouseButton button) const {
     if (!PressStartsDrag(x, y)) return {};
     if (FEditRanges && InBandRows(y)) {

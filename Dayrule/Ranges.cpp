@@ -70,9 +70,13 @@ bool TDayrule::PressStartsDrag(int x, int y) const {
     return y > g.BandHeight() && 1 < x && x < g.Width() - 1;
 }
 
-bool TDayrule::InSelectionBand(int x, int y) const {
+bool TDayrule::InBandRows(int y) const {
     const RulerGeometry g = Geometry();
-    return g.Height() - g.BandHeight() <= y && y < g.DragBottom() && 2 <= x && x < g.Width() - 2;
+    return g.Height() - g.BandHeight() <= y && y < g.DragBottom();
+}
+
+bool TDayrule::InSelectionBand(int x, int y) const {
+    return InBandRows(y) && 2 <= x && x < Geometry().Width() - 2;
 }
 
 void TDayrule::DeleteRange(int index) {
