@@ -85,8 +85,7 @@ void TDayrule::WMPaint(TMessage&) {
     // drag goes on without a trace).
     TCanvas& c = *Canvas();
     PaintCache().Resting.ApplyTo(c);
-    if (FSelectedStart->Count() == FSelectedEnd->Count() && Geometry().HasGrid() &&
-        FSelectedStart->Count() > 0)
+    if (RangeCount() > 0 && Geometry().HasGrid())
         c.Brush.Color = FSelectedColor; // the blocks' fill was the last brush colour
     MarksAfterPaint();
 }
