@@ -5,8 +5,8 @@
 
 #include "Dayrule.h"
 #include "Dayrule/Marks.h"
-#include "Dayrule/Ticks.h"
 #include "platform/DateTime.h"
+#include "platform/Geometry.h"
 
 #include <algorithm>
 #include <vector>

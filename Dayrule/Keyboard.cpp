@@ -2,7 +2,7 @@
 // to store it through the same commit as a mouse release, Escape to cancel, Delete to remove.
 #include "Dayrule.h"
 #include "Dayrule/Snap.h"
-#include "Dayrule/Ticks.h"
+#include "platform/Geometry.h"
 
 #include <algorithm>
 

@@ -1,12 +1,10 @@
 // Mouse range selection: the rubber band follows the pointer, the release commits the range.
 #include "Dayrule.h"
-#include "Dayrule/Ticks.h"
+#include "platform/Geometry.h"
 
 #include <algorithm>
 
 namespace vcl {
-
-using namespace dayrule_detail;
 
 void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     // A press of a second button during a drag starts again: take the old band off first. A
