@@ -214,7 +214,8 @@ public:
     std::string DragText(int x) const;
     // What Enter would store now: the pending selection or the caret's step ("01:30 - 01:45").
     std::string KeyText() const;
-    // What the ruler shows: "00:00 to 12:00, quarter hours"; a whole day, "24 hours from 08:00, ...".
+    // What the ruler shows: "00:00 to 12:00, quarter hours"; for a whole day, "24 hours from
+    // 08:00, quarter hours".
     std::string Description() const;
     // Range i as stored: "09:00 to 10:30".
     std::string RangeName(int index) const;
