@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FormatSettings.h"
+#include "platform/SameText.h"
 
 #include <chrono>
 #include <cmath>
@@ -131,23 +132,16 @@ void AppendNumber(std::string& out, long long value, int minDigits) {
     while (n > 0) out += buf[--n];
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view word) {
-    if (word.empty() || text.size() - pos < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (Lower(text[pos + i]) != Lower(word[i])) return false;
-    return true;
+    return !word.empty() && SameText(text.substr(pos, word.size()), word);
 }
 
 // How many times the letter at `pos` repeats, counting no further than `limit`: a long run of
 // one format letter is read in pieces, and looking ahead must not make that quadratic.
 std::size_t RunLength(std::string_view text, std::size_t pos, std::size_t limit) {
-    const char c = Lower(text[pos]);
+    const char c = FoldAsciiCase(text[pos]);
     std::size_t n = 1;
-    while (n < limit && pos + n < text.size() && Lower(text[pos + n]) == c) ++n;
+    while (n < limit && pos + n < text.size() && FoldAsciiCase(text[pos + n]) == c) ++n;
     return n;
 }
 
@@ -218,7 +212,7 @@ DateOrder OrderOf(std::string_view format) {
     constexpr std::size_t none = std::string_view::npos;
     std::size_t pd = none, pm = none, py = none;
     for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = Lower(format[i]);
+        const char c = FoldAsciiCase(format[i]);
         if (c == '\'' || c == '"') {
             const std::size_t close = format.find(format[i], i + 1);
             if (close == none) break;
@@ -345,7 +339,7 @@ ShownParts ShownPartsOf(std::string_view format, TDateTime t) {
 std::size_t AppendFormatItem(std::string& out, std::string_view format, std::size_t i,
                              const ShownParts& p, bool& afterHour) {
     const char c = format[i];
-    const char lc = Lower(c);
+    const char lc = FoldAsciiCase(c);
     if (c == '\'' || c == '"') {
         std::size_t close = format.find(c, i + 1);
         if (close == std::string_view::npos) close = format.size();

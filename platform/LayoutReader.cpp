@@ -220,11 +220,9 @@ private:
             if (!s) FailAtValue(prop, name + " needs a quoted string, not " + DescribeValue(v));
             Guard(prop.ValueLine, prop.ValueColumn, name, [&] { font->SetName(*s); });
         } else if (SameText(part, "Height")) {
-            const auto* n = std::get_if<long long>(&v);
-            if (!n) FailAtValue(prop, name + " needs a whole number, not " + DescribeValue(v));
-            if (!FitsInt32(*n)) FailAtValue(prop, name + " is out of range");
+            const long long height = IntegerValue(name, prop);
             Guard(prop.ValueLine, prop.ValueColumn, name,
-                  [&] { font->SetHeight(static_cast<int>(*n)); });
+                  [&] { font->SetHeight(static_cast<int>(height)); });
         } else if (SameText(part, "Color")) {
             const long long color = ColorValue(name, prop);
             Guard(prop.ValueLine, prop.ValueColumn, name,

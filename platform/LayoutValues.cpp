@@ -10,12 +10,14 @@
 
 namespace vcl::layout_detail {
 
-void FailAtValue(const TLayoutProp& prop, const std::string& message) {
-    throw ELayoutError(prop.ValueLine, prop.ValueColumn, message);
-}
-
+namespace {
 bool FitsInt32(long long v) {
     return v >= INT_MIN && v <= INT_MAX;
+}
+} // namespace
+
+void FailAtValue(const TLayoutProp& prop, const std::string& message) {
+    throw ELayoutError(prop.ValueLine, prop.ValueColumn, message);
 }
 
 const char* DescribeValue(const TPropValue& v) {
@@ -56,9 +58,7 @@ TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop) {
     const auto* id = std::get_if<TIdent>(&v);
     switch (p.Kind) {
     case TPropKind::Integer:
-        if (!num) FailAtValue(prop, name + " needs a whole number, not " + DescribeValue(v));
-        if (!FitsInt32(*num)) FailAtValue(prop, name + " is out of range");
-        return *num;
+        return IntegerValue(name, prop);
     case TPropKind::Boolean:
         if (const auto* b = std::get_if<bool>(&v)) return *b;
         if (id && SameText(id->Name, "True")) return true;
@@ -91,6 +91,13 @@ TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop) {
     }
     FailAtValue(prop, name + " cannot be set from a layout");
     return {};
+}
+
+long long IntegerValue(const std::string& name, const TLayoutProp& prop) {
+    const auto* num = std::get_if<long long>(&prop.Value);
+    if (!num) FailAtValue(prop, name + " needs a whole number, not " + DescribeValue(prop.Value));
+    if (!FitsInt32(*num)) FailAtValue(prop, name + " is out of range");
+    return *num;
 }
 
 long long ColorValue(const std::string& name, const TLayoutProp& prop) {

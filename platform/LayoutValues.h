@@ -14,7 +14,6 @@ namespace vcl::layout_detail {
 // A rejected value, at the place where it starts.
 [[noreturn]] void FailAtValue(const TLayoutProp& prop, const std::string& message);
 
-bool FitsInt32(long long v);
 // The kind of a value as a message names it: "a number", "a string", "a set"...
 const char* DescribeValue(const TPropValue& v);
 // The identifiers of a font's Style set and their flags.
@@ -22,6 +21,7 @@ const std::vector<TEnumName>& FontStyleNames();
 
 // Reading. Each raises ELayoutError at the value when it does not fit the property.
 TPropValue ScalarValue(const TPropInfo& p, const TLayoutProp& prop);
+long long IntegerValue(const std::string& name, const TLayoutProp& prop);
 long long ColorValue(const std::string& name, const TLayoutProp& prop);
 long long SetFlags(const std::vector<TEnumName>& names, const std::string& name,
                    const TLayoutProp& prop);

@@ -20,8 +20,6 @@ public:
 
     // Inserts plain text at the cursor, over the selection, as one undo step.
     void InsertText(const QString& text);
-    // Characters removed since the text was built (or put back by undoing a removal).
-    qsizetype Removed() const { return FRemoved; }
 
 protected:
     // Ctrl+V, Shift+Insert, the context menu, the middle button and drops all come here.
@@ -32,6 +30,7 @@ protected:
 private:
     void Rebuild();
 
+    // Characters removed since the text was built (or put back by undoing a removal).
     qsizetype FRemoved = 0;
 };
 
