@@ -75,12 +75,11 @@ void RangesWindow::removeRange() {
 
 // The list holds exactly the ruler's ranges, in its order, so row i is range i.
 void RangesWindow::showRanges() {
-    m_list->clear();
-    for (const DayruleRange& range : m_ruler->ranges()) m_list->addItem(RangeText(range));
-    if (!m_printRanges) return;
     QStringList lines;
-    for (int i = 0; i < m_list->count(); ++i) lines << m_list->item(i)->text();
-    QTextStream(stdout) << "ranges: " << lines.join(", ") << Qt::endl;
+    for (const DayruleRange& range : m_ruler->ranges()) lines << RangeText(range);
+    m_list->clear();
+    m_list->addItems(lines);
+    if (m_printRanges) QTextStream(stdout) << "ranges: " << lines.join(", ") << Qt::endl;
 }
 
 void RangesWindow::showSelection(QTime start, QTime end, bool appended) {

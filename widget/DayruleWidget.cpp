@@ -22,14 +22,15 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
+    // After each of the ruler's mouse handlers the pointer's shape and a drag's tip follow.
     FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
-        FollowPointer(x, y);
+        FPointer->Follow(x, y);
     };
     FRuler->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
-        FollowPointer(x, y);
+        FPointer->Follow(x, y);
     };
     FRuler->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
-        FollowPointer(x, y);
+        FPointer->Follow(x, y);
     };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);

@@ -1,7 +1,7 @@
 #include "Pointer.h"
 
 #include "PointerShape.h"
-#include "WidgetPrivate.h"
+#include "dayrule/DayruleWidget.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -77,9 +77,3 @@ void PointerFeedback::HideTip() {
 }
 
 } // namespace dayrule_widget
-
-// ---- the private side ----------------------------------------------------------------------
-
-void DayruleWidgetPrivate::FollowPointer(int x, int y) {
-    FPointer->Follow(x, y);
-}

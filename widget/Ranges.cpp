@@ -7,10 +7,6 @@ using namespace dayrule_widget;
 
 namespace {
 
-std::vector<std::string> LinesOf(const vcl::TStringList& list) {
-    return list.Lines();
-}
-
 QStringList ToQStrings(const vcl::TStringList& list) {
     QStringList out;
     out.reserve(list.Count());
@@ -90,8 +86,8 @@ DayruleResult DayruleWidget::addRange(const DayruleRange& range) {
     const int start = QuarterMinute(range.start), end = QuarterMinute(range.end);
     const auto error = CheckRange(start, end, DayruleResult::InvalidTime);
     if (error != DayruleResult::NoError) return DayruleResult(error, rangeCount());
-    std::vector<std::string> starts = LinesOf(*d->Ruler().SelectedStart());
-    std::vector<std::string> ends = LinesOf(*d->Ruler().SelectedEnd());
+    std::vector<std::string> starts = d->Ruler().SelectedStart()->Lines();
+    std::vector<std::string> ends = d->Ruler().SelectedEnd()->Lines();
     starts.push_back(ClockText(start, ampmFormat()));
     ends.push_back(ClockText(end, ampmFormat()));
     d->StoreTexts(starts, ends);
@@ -100,8 +96,8 @@ DayruleResult DayruleWidget::addRange(const DayruleRange& range) {
 
 DayruleResult DayruleWidget::removeRange(int index) {
     if (index < 0 || index >= rangeCount()) return DayruleResult(DayruleResult::NoSuchRange, index);
-    std::vector<std::string> starts = LinesOf(*d->Ruler().SelectedStart());
-    std::vector<std::string> ends = LinesOf(*d->Ruler().SelectedEnd());
+    std::vector<std::string> starts = d->Ruler().SelectedStart()->Lines();
+    std::vector<std::string> ends = d->Ruler().SelectedEnd()->Lines();
     starts.erase(starts.begin() + index);
     ends.erase(ends.begin() + index);
     d->StoreTexts(starts, ends);

@@ -70,9 +70,6 @@ public:
     void FollowPalette();
     // QWidget's font changed: it becomes the labels' font.
     void FollowFont();
-    // After a mouse handler of the ruler: the cursor shows what a press there would do, or what
-    // the press in progress does, and a drag's tip what its release would store (Pointer.cpp).
-    void FollowPointer(int x, int y);
 
     // Keyboard.cpp: hands a key to the ruler; whether the ruler took it.
     bool Key(const QKeyEvent& event);
