@@ -27,7 +27,7 @@ protected:
     TDayrule& Demo(int width = 772, int slots = 12, bool halfHours = false, int startHour = 0) {
         Ruler = MakeDemoRuler(startHour);
         Ruler->SetWidth(width);
-        UsePalette(*Ruler);
+        UseColors(*Ruler);
         Ruler->SetTimeSlots(slots);
         Ruler->SetHalfHourIncrements(halfHours);
         Paint();

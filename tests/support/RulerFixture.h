@@ -46,7 +46,7 @@ protected:
     TDayrule& Demo(int startHour = 0, int width = kDemoWidth) {
         Ruler = MakeDemoRuler(startHour);
         Ruler->SetWidth(width);
-        UsePalette(*Ruler);
+        UseColors(*Ruler);
         Paint();
         return *Ruler;
     }
