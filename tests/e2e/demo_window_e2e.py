@@ -12,13 +12,12 @@ so in one line and fails.
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
 
-import argparse
 import os
 import shutil
 import sys
 import time
 
-from harness import Session, check_without_display, expect, run_in_xvfb
+from harness import Session, arguments, check_without_display, expect, run_in_xvfb
 
 # Where the layout puts things, in the window's client area.
 WINDOW = (32, 250, 836, 300)
@@ -277,9 +276,7 @@ def run(session, screenshot):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the dayrule-demo executable")
-    parser.add_argument("--output", required=True, help="folder for screenshots and logs")
+    parser = arguments(__doc__.splitlines()[0])
     parser.add_argument("--screenshot", help="also save the finished window here (PNG)")
     args = parser.parse_args()
 

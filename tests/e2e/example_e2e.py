@@ -11,12 +11,11 @@ button, checking the list and the screen after each.
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
 
-import argparse
 import os
 import sys
 import time
 
-from harness import Failure, Session, expect, run_in_xvfb
+from harness import Failure, Session, expect, main_in_xvfb
 
 BLACK = (0, 0, 0)
 # The example's ruler: 12 slots from 8:00.
@@ -170,13 +169,5 @@ def _has_ruler(session, screen):
         return False
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
-    return run_in_xvfb(args.output, lambda display: run_both(display, args.program, args.output))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main_in_xvfb(__doc__, run_both))
