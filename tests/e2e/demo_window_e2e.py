@@ -270,9 +270,7 @@ def run(session, screenshot):
     print("set: a line wrapped in three rows gives three ranges")
 
     # Closing the window ends the program with code 0.
-    code = s.close_window()
-    expect(code == 0, f"the program ended with code {code} after its window was closed")
-    print("closed: exit code 0")
+    s.close_window_expecting_success()
 
 
 def main():

@@ -102,9 +102,8 @@ class Ruler:
 
 
 def close_and_report(session, what):
-    code = session.close_window()
-    expect(code == 0, f"the program ended with code {code}")
-    print(f"example: {what}; closed with code 0")
+    print(f"example: {what}")
+    session.close_window_expecting_success()
 
 
 def run(display, program, output):
