@@ -29,8 +29,9 @@ def clock(quarter):
 
 
 class ExampleSession(Session):
-    def __init__(self, display, program, output, options=(), log_name="example-output.txt"):
-        super().__init__(display, [program, "--print-ranges", *options], output,
+    def __init__(self, display, program, output, options=(), log_name="example-output.txt",
+                 env=None):
+        super().__init__(display, [program, "--print-ranges", *options], output, env=env,
                          log_name=log_name)
         self.log_path = os.path.join(output, log_name)
 
