@@ -17,9 +17,9 @@
 
 namespace vcl::bench {
 
-constexpr int kWidth = 772;
-constexpr int kHeight = 58;
-constexpr int kSlots = 12;
+constexpr int kWidth = vcl::testing::kDemoWidth;
+constexpr int kHeight = vcl::testing::kDemoHeight;
+constexpr int kSlots = vcl::testing::kDemoSlots;
 
 // A small deterministic generator, so every run and every program sees the same ranges.
 class TMix {

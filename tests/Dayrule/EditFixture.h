@@ -8,7 +8,6 @@
 
 #include "KeyFixture.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,7 @@ protected:
     }
     // Press at the first x, move through the others, release at the last, all at row 45.
     void Gesture(const std::vector<int>& xs, TMouseButton button = mbLeft, TShiftState shift = 0) {
-        Ruler->MouseDown(button, shift, xs.front(), 45);
-        for (std::size_t i = 1; i < xs.size(); ++i) Ruler->MouseMove(shift, xs[i], 45);
-        Ruler->MouseUp(button, shift, xs.back(), 45);
+        Drag(xs, shift, 45, button);
     }
     bool Paired() const { return Ruler->SelectedStart()->Count() == Ruler->SelectedEnd()->Count(); }
 

@@ -6,7 +6,6 @@
 #include "support/RulerFixture.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ protected:
     TDayrule& Demo(int width = 772, int slots = 12, bool halfHours = false, int startHour = 0) {
         Ruler = MakeDemoRuler(startHour);
         Ruler->SetWidth(width);
-        UsePalette(*Ruler);
+        UseColors(*Ruler);
         Ruler->SetTimeSlots(slots);
         Ruler->SetHalfHourIncrements(halfHours);
         Paint();
@@ -42,16 +41,6 @@ protected:
     void PressTimes(int n, Word key, TShiftState shift = 0) {
         for (int i = 0; i < n; ++i) Press(key, shift);
     }
-    // Press at the first x, move through the others, release at the last, all at row 45.
-    void Drag(std::initializer_list<int> xs, TShiftState shift = 0) {
-        int last = *xs.begin();
-        Ruler->MouseDown(mbLeft, shift, last, 45);
-        for (const int* x = xs.begin() + 1; x != xs.end(); ++x) {
-            Ruler->MouseMove(shift, *x, 45);
-            last = *x;
-        }
-        Ruler->MouseUp(mbLeft, shift, last, 45);
-    }
     // Whether the next full paint gives exactly what is on the surface now; the paint puts the
     // marks back as the state says, so any trace shows.
     ::testing::AssertionResult ScreenIsAPaint() {
@@ -60,9 +49,6 @@ protected:
         Paint();
         return vcl::testing::SameAs(Ruler->Surface(), now);
     }
-    Texts Starts() const { return Ruler->SelectedStart()->Lines(); }
-    Texts Ends() const { return Ruler->SelectedEnd()->Lines(); }
-    const TSurface& S() const { return Ruler->Surface(); }
 };
 
 } // namespace vcl::testing

@@ -11,9 +11,6 @@
 
 using namespace vcl;
 using namespace vcl::testing;
-using vcl::testing::CountColor;
-using vcl::testing::PixelAt;
-using vcl::testing::SameAs;
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 using namespace vcl;
 using namespace vcl::testing;
-using vcl::testing::SameAs;
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 using namespace vcl;
 using namespace vcl::testing;
-using vcl::testing::SameAs;
 
 namespace {
 

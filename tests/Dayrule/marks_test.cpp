@@ -2,9 +2,6 @@
 
 using namespace vcl;
 using namespace vcl::testing;
-using vcl::testing::Picture;
-using vcl::testing::Rows;
-using vcl::testing::SameAs;
 
 namespace {
 

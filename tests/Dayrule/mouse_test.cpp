@@ -20,16 +20,6 @@ long DiffOutside(const TSurface& a, const TSurface& b, const TRect& keep) {
 
 class MouseTest : public RulerTest {
 protected:
-    // Press, move through the given xs, release at the last one, all at row y.
-    void Drag(const std::vector<int>& xs, TShiftState shift = 0, int y = 45,
-              TMouseButton button = mbLeft) {
-        Ruler->MouseDown(button, shift, xs.front(), y);
-        for (std::size_t i = 1; i < xs.size(); ++i) Ruler->MouseMove(shift, xs[i], y);
-        Ruler->MouseUp(button, shift, xs.back(), y);
-    }
-    std::vector<std::string> Starts() const { return Ruler->SelectedStart()->Lines(); }
-    std::vector<std::string> Ends() const { return Ruler->SelectedEnd()->Lines(); }
-    const TSurface& S() const { return Ruler->Surface(); }
     using Texts = std::vector<std::string>;
     using Rows = vcl::testing::Rows;
 };

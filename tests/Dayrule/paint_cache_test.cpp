@@ -11,8 +11,6 @@
 
 using namespace vcl;
 using namespace vcl::testing;
-using vcl::testing::CountDiff;
-using vcl::testing::SameAs;
 
 namespace {
 

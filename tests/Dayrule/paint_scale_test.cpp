@@ -11,10 +11,6 @@
 
 using namespace vcl;
 using namespace vcl::testing;
-using vcl::testing::BlocksUniform;
-using vcl::testing::InkBounds;
-using vcl::testing::SameAs;
-using vcl::testing::SameAsEnlarged;
 
 namespace {
 

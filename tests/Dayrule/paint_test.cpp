@@ -10,7 +10,6 @@ namespace {
 
 class PaintTest : public RulerTest {
 protected:
-    const TSurface& S() const { return Ruler->Surface(); }
     TColor At(int x, int y) const { return PixelAt(S(), x, y); }
 };
 

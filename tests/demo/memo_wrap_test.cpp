@@ -47,7 +47,7 @@ protected:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         const qreal margin = Editor().document()->documentMargin();
-        const qreal width = Editor().viewport()->width() - 2 * margin;
+        const qreal width = vcl::testing::RowWidth(Editor());
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);

@@ -24,7 +24,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 from example_e2e import ExampleSession, Ruler, clock, close_and_report  # noqa: E402
-from harness import Failure, Session, expect, main_in_xvfb  # noqa: E402
+from harness import Failure, expect, main_in_xvfb  # noqa: E402
 
 APP_NAME = "dayrule-example"
 # A screen reader waits this long for an answer from the program before giving up.
@@ -38,12 +38,10 @@ class AccessibleSession(ExampleSession):
         bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
         if not bus:
             raise Failure("no D-Bus session: run this test under dbus-run-session")
-        Session.__init__(self, display, [program, "--print-ranges"], output,
+        super().__init__(display, program, output, log_name="example-accessible-output.txt",
                          env={"DBUS_SESSION_BUS_ADDRESS": bus,
                               # Qt serves the bus without asking whether a screen reader runs.
-                              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
-                         log_name="example-accessible-output.txt")
-        self.log_path = os.path.join(output, "example-accessible-output.txt")
+                              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
 
 
 def poll(what, read, timeout=20.0):

@@ -12,13 +12,12 @@ so in one line and fails.
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
 
-import argparse
 import os
 import shutil
 import sys
 import time
 
-from harness import Session, check_without_display, expect, run_in_xvfb
+from harness import Session, arguments, check_without_display, expect, run_in_xvfb
 
 # Where the layout puts things, in the window's client area.
 WINDOW = (32, 250, 836, 300)
@@ -26,6 +25,7 @@ RULER = (26, 7)
 RULER_SIZE = (772, 58)
 MEMO1 = (143 + 144, 83 + 40)
 MEMO2 = (447 + 144, 83 + 40)
+MEMO_INSIDE = (150, 90, 412, 240)  # left, top, right, bottom of Memo1's text area
 LEFT_ARROW = (11 + 8, 7 + 29)
 RIGHT_ARROW = (799 + 8, 7 + 29)
 # The radio buttons share the group's height evenly, below its caption; these points lie on the
@@ -107,8 +107,8 @@ def quarter_x(q):
 class DemoSession(Session):
     """The demo program, with the places of its layout."""
 
-    def __init__(self, display, program, output):
-        super().__init__(display, [program], output, log_name="demo-stderr.txt")
+    def __init__(self, display, program, output, log_name="demo-stderr.txt"):
+        super().__init__(display, [program], output, log_name=log_name)
 
     def ruler(self, x, y):
         return self.client(RULER[0] + x, RULER[1] + y)
@@ -116,9 +116,8 @@ class DemoSession(Session):
     def ruler_pixel(self, screen, x, y):
         return screen.pixel(*self.ruler(x, y))
 
-    def drag_ruler(self, x0, x1, y=48, ctrl=False):
+    def drag_ruler(self, x0, x1, y=48, ctrl=False, steps=6):
         """Drags across the ruler in its selection band from x0 to x1 (ruler columns)."""
-        steps = 6
         self.drag([self.ruler(x0 + (x1 - x0) * i // steps, y) for i in range(steps + 1)], ctrl)
 
     def type_lines(self, at, lines):
@@ -135,7 +134,19 @@ class DemoSession(Session):
         self.xdo("key", "Delete")
         self.type_lines(at, lines)
 
-    # ---- what the ruler shows ----
+    # ---- what the window shows ----
+
+    def painted(self, screen):
+        """Whether the ruler is painted: its date box has a colour of its own, and quarter 0
+        shows one colour down its block rows."""
+        box = self.ruler_pixel(screen, 10, 8)
+        return box != self.ruler_pixel(screen, 10, 30) and self.block_colour(screen, 0) is not None
+
+    def memo_shows_text(self, screen):
+        left, top, right, bottom = MEMO_INSIDE
+        colours = {screen.pixel(*self.client(x, y))
+                   for x in range(left, right, 3) for y in range(top, bottom, 3)}
+        return len(colours) > 1
 
     def block_colour(self, screen, q):
         """The colour down the middle of quarter q in the block rows, if it is one colour."""
@@ -159,11 +170,7 @@ def run(session, screenshot):
     expect(place == WINDOW, f"the window is at {place}, the layout says {WINDOW}")
 
     # Start-up: the ruler is painted (its date box has a colour of its own) and shows no range.
-    def painted(screen):
-        box = s.ruler_pixel(screen, 10, 8)
-        return box != s.ruler_pixel(screen, 10, 30) and s.block_colour(screen, 0) is not None
-
-    start = s.wait_for("the ruler to be painted", painted)
+    start = s.wait_for("the ruler to be painted", s.painted)
     s.save(start, "startup")
     for what, (x, y), colour in ROLE_PIXELS:
         got = s.ruler_pixel(start, x, y)
@@ -172,8 +179,7 @@ def run(session, screenshot):
     expect(YELLOW in caption, "the date caption is drawn in yellow")
     background, selected = BUTTON, HIGHLIGHT
     expect(s.filled(start, background) == set(), "the ruler shows no range at start-up")
-    memo_text = {start.pixel(*s.client(x, y)) for x in range(150, 412, 3) for y in range(90, 240, 3)}
-    expect(len(memo_text) == 1, "Memo1 is empty at start-up")
+    expect(not s.memo_shows_text(start), "Memo1 is empty at start-up")
     quarter_ticks = [quarter_x(4 * k + 1) for k in range(12)] + [quarter_x(4 * k + 3) for k in range(12)]
     labels = [x for x in range(RULER_SIZE[0] - 2)
               if all(abs(x - quarter_x(q)) > 1 for q in range(QUARTERS + 1))]
@@ -271,15 +277,11 @@ def run(session, screenshot):
     print("set: a line wrapped in three rows gives three ranges")
 
     # Closing the window ends the program with code 0.
-    code = s.close_window()
-    expect(code == 0, f"the program ended with code {code} after its window was closed")
-    print("closed: exit code 0")
+    s.close_window_expecting_success()
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the dayrule-demo executable")
-    parser.add_argument("--output", required=True, help="folder for screenshots and logs")
+    parser = arguments(__doc__.splitlines()[0])
     parser.add_argument("--screenshot", help="also save the finished window here (PNG)")
     args = parser.parse_args()
 

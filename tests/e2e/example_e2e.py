@@ -11,12 +11,11 @@ button, checking the list and the screen after each.
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
 
-import argparse
 import os
 import sys
 import time
 
-from harness import Failure, Session, expect, run_in_xvfb
+from harness import Failure, Session, expect, main_in_xvfb
 
 BLACK = (0, 0, 0)
 # The example's ruler: 12 slots from 8:00.
@@ -30,8 +29,9 @@ def clock(quarter):
 
 
 class ExampleSession(Session):
-    def __init__(self, display, program, output, options=(), log_name="example-output.txt"):
-        super().__init__(display, [program, "--print-ranges", *options], output,
+    def __init__(self, display, program, output, options=(), log_name="example-output.txt",
+                 env=None):
+        super().__init__(display, [program, "--print-ranges", *options], output, env=env,
                          log_name=log_name)
         self.log_path = os.path.join(output, log_name)
 
@@ -103,9 +103,8 @@ class Ruler:
 
 
 def close_and_report(session, what):
-    code = session.close_window()
-    expect(code == 0, f"the program ended with code {code}")
-    print(f"example: {what}; closed with code 0")
+    print(f"example: {what}")
+    session.close_window_expecting_success()
 
 
 def run(display, program, output):
@@ -170,13 +169,5 @@ def _has_ruler(session, screen):
         return False
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
-    return run_in_xvfb(args.output, lambda display: run_both(display, args.program, args.output))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main_in_xvfb(__doc__, run_both))

@@ -429,7 +429,7 @@ def check_without_display(command):
 def arguments(description):
     """The command line every end-to-end test takes; add its own options to it."""
     parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("--program", required=True, help="the dayrule-demo executable")
+    parser.add_argument("--program", required=True, help="the program under test")
     parser.add_argument("--output", required=True, help="folder for screenshots and logs")
     return parser
 
@@ -470,10 +470,5 @@ def run_in_xvfb(output, body, tools=()):
 def main_in_xvfb(description, run):
     """The command line of an end-to-end test (--program, --output): runs
     run(display, program, output) with a fresh Xvfb and returns the exit code."""
-    import argparse
-
-    parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
+    args = arguments(description).parse_args()
     return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output))

@@ -16,19 +16,13 @@ import os
 import signal
 import sys
 
-from harness import Session, arguments, expect, run_in_xvfb
+from demo_window_e2e import MEMO1, MEMO2, DemoSession, quarter_x
+from harness import arguments, expect, run_in_xvfb
 
 TOOLS = ("xclip",)
 
-# Where the layout puts things, in the window's client area.
-RULER = (26, 7)
-MEMO1 = (143 + 144, 83 + 40)
-MEMO2 = (447 + 144, 83 + 40)
-MEMO_INSIDE = (150, 90, 412, 240)  # left, top, right, bottom of Memo1's text area
+# Where the layout puts the "&Set" button, in the window's client area.
 SET_BUTTON = (742 + 22, 239 + 13)
-# The demo ruler: 12 slots of 64 pixels, 16 per quarter, blocks in rows 41..54.
-QUARTERS = 48
-BLOCK_ROWS = range(41, 55)
 
 # The clipboard texts: one long line without a break opportunity, and 200,000 short lines.
 LONG_LINE_KIB = 1024
@@ -36,10 +30,6 @@ MANY_LINES = 200_000
 LIMIT = 10.0  # seconds: the most any step may take before the test gives up
 ROUNDS = 8
 GROWTH = 1.5  # the resident size after the last round, at most, over that after the first
-
-
-def quarter_x(q):
-    return 2 + 64 * q // 4
 
 
 def long_line(kib):
@@ -50,46 +40,26 @@ def many_lines(text, count=MANY_LINES):
     return (text + "\n") * count
 
 
-class PasteSession(Session):
-    """The demo program, with the places of its layout and the steps of a paste."""
+class PasteSession(DemoSession):
+    """The demo program, with the steps of a paste."""
 
     def __init__(self, display, program, output, limit=LIMIT):
-        super().__init__(display, [program], output, log_name="paste-stderr.txt")
+        super().__init__(display, program, output, log_name="paste-stderr.txt")
         self.limit = limit
         self.background = None
         self.selected = None
 
     def start(self):
         self.find_window("Dayrule Demo")
-
-        def painted(screen):
-            box = self.ruler_pixel(screen, 10, 8)
-            return box != self.ruler_pixel(screen, 10, 30) and self.block_colour(screen, 0)
-
-        screen = self.wait_for("the ruler to be painted", painted)
+        screen = self.wait_for("the ruler to be painted", self.painted)
         self.background = self.block_colour(screen, 0)
         self.selected = self.ruler_pixel(screen, 10, 8)
-
-    def ruler(self, x, y):
-        return self.client(RULER[0] + x, RULER[1] + y)
-
-    def ruler_pixel(self, screen, x, y):
-        return screen.pixel(*self.ruler(x, y))
-
-    def block_colour(self, screen, q):
-        """The colour down the middle of quarter q in the block rows, if it is one colour."""
-        colours = {self.ruler_pixel(screen, quarter_x(q) + 8, y) for y in BLOCK_ROWS}
-        return colours.pop() if len(colours) == 1 else None
-
-    def filled(self, screen):
-        return {q for q in range(QUARTERS)
-                if self.block_colour(screen, q) not in (None, self.background)}
 
     def shows(self, what, quarters):
         """Waits until the ruler shows blocks in exactly these quarters, in the selection
         colour."""
         def check(screen):
-            return (self.filled(screen) == set(quarters)
+            return (self.filled(screen, self.background) == set(quarters)
                     and all(self.block_colour(screen, q) == self.selected for q in quarters))
         return self.wait_for(what, check, timeout=self.limit)
 
@@ -115,16 +85,8 @@ class PasteSession(Session):
     def drag_blocks(self, first, last):
         """Drags across the ruler from quarter `first` to quarter `last` and waits for the block
         on the screen."""
-        x0, x1 = quarter_x(first) + 8, quarter_x(last) + 8
-        steps = 4
-        self.drag([self.ruler(x0 + (x1 - x0) * i // steps, 48) for i in range(steps + 1)])
+        self.drag_ruler(quarter_x(first) + 8, quarter_x(last) + 8, steps=4)
         self.shows(f"the block dragged over quarters {first}..{last}", range(first, last + 1))
-
-    def memo_shows_text(self, screen):
-        left, top, right, bottom = MEMO_INSIDE
-        colours = {screen.pixel(*self.client(x, y))
-                   for x in range(left, right, 3) for y in range(top, bottom, 3)}
-        return len(colours) > 1
 
 
 def check_the_probe(s):

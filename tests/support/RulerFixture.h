@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up for the ruler's tests: default international settings, the classic system
-// colours, and a beep counter in place of the desktop bell.
+// colours, and a beep counter in place of the desktop bell; drags across the ruler, and what it
+// stores and shows.
 
 #include "Dayrule/Dayrule.h"
 #include "platform/Beep.h"
@@ -9,10 +10,12 @@
 #include "support/DemoRuler.h"
 #include "support/RulerColors.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vcl::testing {
 
@@ -43,7 +46,7 @@ protected:
     TDayrule& Demo(int startHour = 0, int width = kDemoWidth) {
         Ruler = MakeDemoRuler(startHour);
         Ruler->SetWidth(width);
-        UsePalette(*Ruler);
+        UseColors(*Ruler);
         Paint();
         return *Ruler;
     }
@@ -57,6 +60,16 @@ protected:
         Ruler->Invalidate();
         Paint();
     }
+    // Press at the first x, move through the others, release at the last one, all at row y.
+    void Drag(const std::vector<int>& xs, TShiftState shift = 0, int y = 45,
+              TMouseButton button = mbLeft) {
+        Ruler->MouseDown(button, shift, xs.front(), y);
+        for (std::size_t i = 1; i < xs.size(); ++i) Ruler->MouseMove(shift, xs[i], y);
+        Ruler->MouseUp(button, shift, xs.back(), y);
+    }
+    std::vector<std::string> Starts() const { return Ruler->SelectedStart()->Lines(); }
+    std::vector<std::string> Ends() const { return Ruler->SelectedEnd()->Lines(); }
+    const TSurface& S() const { return Ruler->Surface(); }
     // Delivers the pending paints until none is left (the width rule asks for one more).
     void Paint() {
         for (int i = 0; i < 4 && PaintPending(); ++i) ProcessPaintMessages();
