@@ -1,9 +1,9 @@
 // The ruler's lifecycle, property setters and published properties.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 
-#include "platform/Beep.h"
-#include "platform/ClassBuilder.h"
-#include "platform/DateTime.h"
+#include "platform/components/Beep.h"
+#include "platform/components/ClassBuilder.h"
+#include "platform/text/DateTime.h"
 
 #include <algorithm>
 
@@ -60,17 +60,33 @@ void TDayrule::FlagSetter(bool TDayrule::*field, bool value) {
     Invalidate();
 }
 
-void TDayrule::SetColor(TColor value) { ColorSetter(&TDayrule::FColor, value); }
-void TDayrule::SetLineColor(TColor value) { ColorSetter(&TDayrule::FLineColor, value); }
-void TDayrule::SetShadowColor(TColor value) { ColorSetter(&TDayrule::FShadowColor, value); }
-void TDayrule::SetHighlightColor(TColor value) { ColorSetter(&TDayrule::FHighlightColor, value); }
-void TDayrule::SetDateBoxColor(TColor value) { ColorSetter(&TDayrule::FDateBoxColor, value); }
-void TDayrule::SetLineSelectColor(TColor value) { ColorSetter(&TDayrule::FLineSelectColor, value); }
-void TDayrule::SetSelectedColor(TColor value) { ColorSetter(&TDayrule::FSelectedColor, value); }
+void TDayrule::SetColor(TColor value) {
+    ColorSetter(&TDayrule::FColor, value);
+}
+void TDayrule::SetLineColor(TColor value) {
+    ColorSetter(&TDayrule::FLineColor, value);
+}
+void TDayrule::SetShadowColor(TColor value) {
+    ColorSetter(&TDayrule::FShadowColor, value);
+}
+void TDayrule::SetHighlightColor(TColor value) {
+    ColorSetter(&TDayrule::FHighlightColor, value);
+}
+void TDayrule::SetDateBoxColor(TColor value) {
+    ColorSetter(&TDayrule::FDateBoxColor, value);
+}
+void TDayrule::SetLineSelectColor(TColor value) {
+    ColorSetter(&TDayrule::FLineSelectColor, value);
+}
+void TDayrule::SetSelectedColor(TColor value) {
+    ColorSetter(&TDayrule::FSelectedColor, value);
+}
 void TDayrule::SetHalfHourIncrements(bool value) {
     FlagSetter(&TDayrule::FHalfHourIncrements, value);
 }
-void TDayrule::SetCenterTime(bool value) { FlagSetter(&TDayrule::FCenterTime, value); }
+void TDayrule::SetCenterTime(bool value) {
+    FlagSetter(&TDayrule::FCenterTime, value);
+}
 
 // Both compare the requested value before clamping it, so a request that clamps to the stored
 // value still asks for a repaint.
@@ -180,7 +196,9 @@ const TClassInfo& TDayrule::StaticClassInfo() {
     return info;
 }
 
-const TClassInfo& TDayrule::ClassInfo() const { return StaticClassInfo(); }
+const TClassInfo& TDayrule::ClassInfo() const {
+    return StaticClassInfo();
+}
 
 void RegisterDayruleClasses() {
     static const bool registered = [] {

@@ -5,9 +5,9 @@
 // clock texts, line i of both being range i; dragging across the ruler selects a range that snaps
 // to the quarter-hour (or half-hour) grid.
 
-#include "../platform/Control.h"
-#include "../platform/StringList.h"
-#include "Geometry.h"
+#include "../platform/components/Control.h"
+#include "../platform/text/StringList.h"
+#include "RulerGeometry.h"
 
 #include <cstdint>
 #include <functional>

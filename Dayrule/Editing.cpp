@@ -3,10 +3,10 @@
 // lines and draws the band again from the lists, so the screen is what the next paint draws.
 #include "Dayrule/Editing.h"
 
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
-#include "platform/DateTime.h"
-#include "platform/Geometry.h"
+#include "platform/pixels/Geometry.h"
+#include "platform/text/DateTime.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 // Keyboard selection: a caret on the grid, Shift to extend a pending selection, Enter or Space
 // to store it through the same commit as a mouse release, Escape to cancel, Delete to remove.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 #include "Dayrule/Snap.h"
-#include "platform/Geometry.h"
+#include "platform/pixels/Geometry.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 // that place. Inversions commute, so the marks may overlap and come and go in any order; what
 // copies over them takes them off first (TMarksOff), and a paint, which covers them all, puts
 // them back at its end.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 #include "Dayrule/Snap.h"
-#include "platform/CanvasState.h"
+#include "platform/canvas/CanvasState.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 // midnight reads as its start) is not made.
 #include "Dayrule/Merging.h"
 
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Mouse range selection: the rubber band follows the pointer, the release commits the range.
-#include "Dayrule.h"
-#include "platform/Geometry.h"
+#include "Dayrule/Dayrule.h"
+#include "platform/pixels/Geometry.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 // The static picture is drawn into cached layers only when something it is drawn from changes
 // (PaintCache.h); a paint composes the surface from them in one pass, taking the band's pixels
 // from the blocked layer wherever a merged run of blocks covers them.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 #include "Dayrule/PaintCache.h"
 #include "Dayrule/Ticks.h"
-#include "platform/Beep.h"
-#include "platform/DateTime.h"
+#include "platform/components/Beep.h"
+#include "platform/text/DateTime.h"
 
 #include <algorithm>
 #include <string>

@@ -14,8 +14,8 @@
 // lists are paired.
 
 #include "Dayrule/RangeRuns.h"
-#include "platform/CanvasState.h"
-#include "platform/Surface.h"
+#include "platform/canvas/CanvasState.h"
+#include "platform/pixels/Surface.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "RangeRuns.h"
+#include "Dayrule/RangeRuns.h"
 
-#include "Dayrule.h"
-#include "platform/Beep.h"
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
+#include "Dayrule/Dayrule.h"
+#include "platform/components/Beep.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/FormatSettings.h"
 
 #include <algorithm>
 #include <cmath>

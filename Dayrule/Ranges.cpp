@@ -2,7 +2,7 @@
 // a column or a step. Read from the lists every time, as the paint reads them, and quietly: a
 // time after 23:45 reads as quarter 0 without the paint's beep, since these run on every
 // pointer move.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
 #include "Dayrule/RangeRuns.h"
 

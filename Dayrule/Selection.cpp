@@ -1,6 +1,6 @@
 // The commit of a selection, shared by the mouse release and the keys: snapping, the block,
 // the stored texts, the band's ticks and the change events.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
 #include "Dayrule/Snap.h"
 #include "Dayrule/Ticks.h"

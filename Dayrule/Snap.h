@@ -2,7 +2,7 @@
 // The grid a selection snaps to: the tick positions of every slot (quarter hours, or half hours
 // with half-hour increments). Pure, like the geometry it is computed from.
 
-#include "Dayrule/Geometry.h"
+#include "Dayrule/RulerGeometry.h"
 
 namespace vcl::dayrule_detail {
 

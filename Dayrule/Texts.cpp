@@ -1,7 +1,7 @@
 // Texts for the host: what a press or a release would store, for tooltips, and what the ruler
 // shows, for screen readers. Every stored-text preview comes from SelectionBetween, the
 // function the commit stores from, so a tooltip cannot disagree with what is stored.
-#include "Dayrule.h"
+#include "Dayrule/Dayrule.h"
 
 namespace vcl {
 

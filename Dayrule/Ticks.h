@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers shared by the ruler's painting and its mouse selection.
 
-#include "Dayrule/Geometry.h"
-#include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "Dayrule/RulerGeometry.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/pixels/Geometry.h"
 
 #include <array>
 #include <cstdint>

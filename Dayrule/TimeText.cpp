@@ -1,7 +1,7 @@
 // Conversions between quarter indices and clock texts.
-#include "Dayrule.h"
-#include "platform/Beep.h"
-#include "platform/DateTime.h"
+#include "Dayrule/Dayrule.h"
+#include "platform/components/Beep.h"
+#include "platform/text/DateTime.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // stored ranges, generated the same way in every program so the pictures match.
 
 #include "Dayrule/Dayrule.h"
-#include "platform/Beep.h"
-#include "platform/Color.h"
-#include "platform/FormatSettings.h"
+#include "platform/components/Beep.h"
+#include "platform/pixels/Color.h"
+#include "platform/text/FormatSettings.h"
 #include "tests/support/DemoRuler.h"
 
 #include <cstdint>

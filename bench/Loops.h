@@ -3,7 +3,7 @@
 // floor, one memset of the surface's bytes. Each stops with an error when its work did not
 // happen.
 
-#include "DemoRuler.h"
+#include "bench/DemoRuler.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 // Time texts for the conversion benchmarks, and the plain walk that TimeTextToQuarter replaces.
 
-#include "DemoRuler.h"
-#include "platform/Beep.h"
-#include "platform/DateTime.h"
+#include "bench/DemoRuler.h"
+#include "platform/components/Beep.h"
+#include "platform/text/DateTime.h"
 #include "tests/support/QuarterWalk.h"
 
 #include <cstdio>

@@ -5,8 +5,8 @@
 // Set DAYRULE_ALLOC_TRAP=1 to stop in the debugger (SIGTRAP) at the first allocation inside a
 // measured loop, which shows who allocates.
 
-#include "DemoRuler.h"
-#include "TimeTexts.h"
+#include "bench/DemoRuler.h"
+#include "bench/TimeTexts.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // Qt drawing the window too, which any Qt widget pays for. The offscreen platform with two screens,
 // of device pixel ratio 1 and 2; the window is moved to the screen each benchmark asks for.
 
-#include "DemoRuler.h"
+#include "bench/DemoRuler.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"

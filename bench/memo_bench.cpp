@@ -8,7 +8,7 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
-#include "platform/qt/Memo.h"
+#include "platform/qt/memo/Memo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

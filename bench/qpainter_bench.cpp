@@ -13,9 +13,9 @@
 // Before the benchmarks run, the fair peer's picture is compared with the ruler's, pixel by
 // pixel outside the text cells; the program stops with exit code 1 when they differ.
 
-#include "DemoRuler.h"
-#include "Loops.h"
-#include "platform/Png.h"
+#include "bench/DemoRuler.h"
+#include "bench/Loops.h"
+#include "platform/pixels/Png.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,9 +3,9 @@
 // read again), the time-text conversion against the walk it replaces, and one move of a drag.
 // Every benchmark checks that its work happened and stops with an error when it did not.
 
-#include "DemoRuler.h"
-#include "Loops.h"
-#include "TimeTexts.h"
+#include "bench/DemoRuler.h"
+#include "bench/Loops.h"
+#include "bench/TimeTexts.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -2,12 +2,32 @@
 #
 # Their headers are included as <dayrule/...>: once installed from <prefix>/include, and in the
 # build tree (for add_subdirectory and FetchContent) from include/ in the binary directory, where
-# dayrule/Dayrule and dayrule/platform link to the source folders.
+# dayrule/Dayrule and each of dayrule/platform's subsystem folders link to the source folders.
+#
+# The platform's public headers live in one folder per subsystem. Programs written against the
+# flat layout of earlier releases (<dayrule/platform/Canvas.h>) keep building: every public
+# header also has a one-line forwarding header at its old place, in the build tree and installed.
 set(DAYRULE_BUILD_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
-file(MAKE_DIRECTORY ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule)
-foreach(folder Dayrule platform)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/${folder}
-       SYMBOLIC)
+set(DAYRULE_PLATFORM_SUBSYSTEMS text pixels glyphs canvas components layout)
+# The glyph engine's own parts (face matching, the face and glyph cache, blending) include
+# FreeType and fontconfig and stay private.
+set(DAYRULE_PRIVATE_PLATFORM_HEADERS FaceMatch.h GlyphCache.h GlyphBlend.h)
+file(MAKE_DIRECTORY ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/platform)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Dayrule ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/Dayrule
+     SYMBOLIC)
+set(DAYRULE_PLATFORM_FORWARDS "")
+foreach(sub ${DAYRULE_PLATFORM_SUBSYSTEMS})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform/${sub}
+       ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/platform/${sub} SYMBOLIC)
+  file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/platform/${sub}
+       ${PROJECT_SOURCE_DIR}/platform/${sub}/*.h)
+  foreach(header ${headers})
+    if(NOT header IN_LIST DAYRULE_PRIVATE_PLATFORM_HEADERS)
+      set(forward ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/platform/${header})
+      file(CONFIGURE OUTPUT ${forward} CONTENT "#pragma once\n#include \"${sub}/${header}\"\n")
+      list(APPEND DAYRULE_PLATFORM_FORWARDS ${forward})
+    endif()
+  endforeach()
 endforeach()
 
 # dayrule_library(<target> EXPORT_NAME <name> OUTPUT_NAME <file name>)

@@ -17,15 +17,25 @@ install(TARGETS vcl_core dayrule EXPORT DayruleTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The glyph engine's own parts (face matching, the face and glyph cache, blending) include
-# FreeType and fontconfig and stay private.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${header_dir}/platform
-  FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "FaceMatch.h" EXCLUDE
-  PATTERN "GlyphCache.h" EXCLUDE PATTERN "GlyphBlend.h" EXCLUDE)
+# The platform's public headers, one folder per subsystem, and the forwarding headers at their
+# earlier flat places (DayruleLibrary.cmake).
+foreach(sub ${DAYRULE_PLATFORM_SUBSYSTEMS})
+  set(excluded "")
+  foreach(header ${DAYRULE_PRIVATE_PLATFORM_HEADERS})
+    list(APPEND excluded PATTERN ${header} EXCLUDE)
+  endforeach()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${sub}/ DESTINATION ${header_dir}/platform/${sub}
+    FILES_MATCHING PATTERN "*.h" ${excluded})
+endforeach()
+install(FILES ${DAYRULE_PLATFORM_FORWARDS} DESTINATION ${header_dir}/platform)
 # The control's public headers; the folder's others are the paint's, the mouse's and the keys'
 # private helpers. A public header that includes one not listed here fails the consumer build.
-install(FILES ${PROJECT_SOURCE_DIR}/Dayrule/Dayrule.h ${PROJECT_SOURCE_DIR}/Dayrule/Geometry.h
+# Geometry.h is the earlier name of RulerGeometry.h, kept for programs that include it.
+install(FILES ${PROJECT_SOURCE_DIR}/Dayrule/Dayrule.h ${PROJECT_SOURCE_DIR}/Dayrule/RulerGeometry.h
   DESTINATION ${header_dir}/Dayrule)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/forward/Geometry.h
+     CONTENT "#pragma once\n#include \"RulerGeometry.h\"\n")
+install(FILES ${PROJECT_BINARY_DIR}/forward/Geometry.h DESTINATION ${header_dir}/Dayrule)
 install(EXPORT DayruleTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
 
 set(DAYRULE_WITH_WIDGET OFF)

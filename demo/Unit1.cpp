@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "demo/Unit1.h"
 
-#include "platform/ClassBuilder.h"
-#include "platform/Layout.h"
+#include "platform/components/ClassBuilder.h"
+#include "platform/layout/Layout.h"
 #include "platform/qt/StandardClasses.h"
 
 #include <string_view>
@@ -93,8 +93,7 @@ std::optional<TMethod> TForm1::MethodAddress(std::string_view name) const {
     };
     for (const auto& [n, h] : handlers)
         if (SameText(n, name))
-            return TMethod{
-                TNotifyEvent([self, handler = h](TObject* s) { (self->*handler)(s); })};
+            return TMethod{TNotifyEvent([self, handler = h](TObject* s) { (self->*handler)(s); })};
     return TForm::MethodAddress(name);
 }
 

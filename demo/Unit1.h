@@ -7,8 +7,8 @@
 #include "Dayrule/Dayrule.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Form.h"
-#include "platform/qt/Memo.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/memo/Memo.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 // dayrule-demo: the demo window around the time-slot ruler. It reads no command line, file or
 // setting of its own and ends with exit code 0 when its window is closed.
 
-#include "Unit1.h"
+#include "demo/Unit1.h"
 #include "platform/qt/Application.h"
 
 #include <cstdio>

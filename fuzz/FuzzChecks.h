@@ -2,8 +2,8 @@
 // What the fuzz targets share: how a broken invariant stops the run, and the checks that a
 // parser's throwing form agrees with its non-throwing one.
 
-#include "platform/DateTime.h"
-#include "platform/Errors.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Errors.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,10 +10,10 @@
 //   while the whole text does not, and the other way round).
 
 #include "Dayrule/Dayrule.h"
-#include "FuzzChecks.h"
-#include "platform/Beep.h"
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
+#include "fuzz/FuzzChecks.h"
+#include "platform/components/Beep.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/FormatSettings.h"
 
 #include <cmath>
 #include <cstddef>

@@ -20,13 +20,13 @@
 // Drawing outside the surface is the address sanitizer's to catch.
 
 #include "Dayrule/Dayrule.h"
-#include "FuzzChecks.h"
-#include "platform/Beep.h"
-#include "platform/Canvas.h"
-#include "platform/Control.h"
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
-#include "platform/Surface.h"
+#include "fuzz/FuzzChecks.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/components/Beep.h"
+#include "platform/components/Control.h"
+#include "platform/pixels/Surface.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/FormatSettings.h"
 #include "tests/support/DemoRuler.h"
 
 #include <algorithm>

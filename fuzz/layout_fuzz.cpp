@@ -9,10 +9,10 @@
 // Whatever loaded is written; what was written must load again and write the same text.
 
 #include "Dayrule/Dayrule.h"
-#include "FuzzChecks.h"
-#include "platform/Control.h"
-#include "platform/DateTime.h"
-#include "platform/Layout.h"
+#include "fuzz/FuzzChecks.h"
+#include "platform/components/Control.h"
+#include "platform/layout/Layout.h"
+#include "platform/text/DateTime.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,10 +10,10 @@
 //   beep included.
 
 #include "Dayrule/Dayrule.h"
-#include "FuzzChecks.h"
-#include "platform/Beep.h"
-#include "platform/DateTime.h"
-#include "platform/FormatSettings.h"
+#include "fuzz/FuzzChecks.h"
+#include "platform/components/Beep.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/FormatSettings.h"
 #include "tests/support/QuarterWalk.h"
 #include "tests/support/ReferenceTime.h"
 

@@ -6,9 +6,9 @@
 // read-only text interface), since that is how the desktop's accessibility bus hands a value
 // text to a screen reader. While the widget has the focus, the range under the caret is the
 // focused item.
-#include "Accessible.h"
+#include "widget/Accessible.h"
 
-#include "WidgetPrivate.h"
+#include "widget/WidgetPrivate.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // The widget's colours and fonts: read as they show, signalled when what they read changes,
 // whether by a setter or by the application's palette.
-#include "WidgetPrivate.h"
 #include "platform/qt/Palette.h"
 #include "platform/qt/QtFont.h"
+#include "widget/WidgetPrivate.h"
 
 #include <QApplication>
 

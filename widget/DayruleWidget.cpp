@@ -1,12 +1,12 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
-#include "Keys.h"
-#include "Pointer.h"
-#include "RangeTexts.h"
-#include "RulerFit.h"
-#include "WidgetPrivate.h"
 #include "platform/qt/GraphicHost.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/Startup.h"
+#include "widget/Keys.h"
+#include "widget/Pointer.h"
+#include "widget/RangeTexts.h"
+#include "widget/RulerFit.h"
+#include "widget/WidgetPrivate.h"
 
 #include <QEvent>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "Keys.h"
+#include "widget/Keys.h"
 
 #include "platform/qt/GraphicHost.h"
 

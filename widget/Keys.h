@@ -2,7 +2,7 @@
 // Qt's keys as the ruler's key handler receives them: classic virtual-key codes and the shift
 // state.
 
-#include "platform/Events.h"
+#include "platform/components/Events.h"
 
 #include <QKeyEvent>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Pointer.h"
+#include "widget/Pointer.h"
 
-#include "PointerShape.h"
 #include "dayrule/DayruleWidget.h"
+#include "widget/PointerShape.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

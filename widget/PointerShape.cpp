@@ -1,4 +1,4 @@
-#include "PointerShape.h"
+#include "widget/PointerShape.h"
 
 #include "platform/qt/Cursors.h"
 

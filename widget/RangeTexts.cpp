@@ -1,6 +1,6 @@
-#include "RangeTexts.h"
+#include "widget/RangeTexts.h"
 
-#include "platform/DateTime.h"
+#include "platform/text/DateTime.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "RulerFit.h"
+#include "widget/RulerFit.h"
 
-#include "platform/Glyphs.h"
+#include "platform/glyphs/Glyphs.h"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 // What DayruleWidget keeps behind its Qt-only header: the ruler, the host widget that presents
 // it, and what the widget last reported, so that every signal fires exactly when a value changed.
 
-#include "Accessible.h"
 #include "Dayrule/Dayrule.h"
 #include "dayrule/DayruleWidget.h"
+#include "widget/Accessible.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "platform/qt/Application.h"
 
-#include "Form.h"
-#include "Startup.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Startup.h"
 
 #include <QApplication>
 #include <algorithm>

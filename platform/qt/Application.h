@@ -7,7 +7,7 @@
 //   Application.CreateForm<Form1>();
 //   return Application.Run();
 
-#include "platform/Component.h"
+#include "platform/components/Component.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Button.h"
+#include "platform/qt/Button.h"
 
-#include "platform/ClassBuilder.h"
+#include "platform/components/ClassBuilder.h"
 
 #include <QPushButton>
 

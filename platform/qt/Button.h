@@ -3,7 +3,7 @@
 // access key (Alt+letter presses the button); a Default button is pressed by Enter wherever the
 // focused control does not take Enter itself.
 
-#include "WinControl.h"
+#include "platform/qt/WinControl.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "Cursors.h"
+#include "platform/qt/Cursors.h"
 
 #include <algorithm>
 #include <iterator>

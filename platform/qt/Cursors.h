@@ -1,7 +1,7 @@
 #pragma once
 // The classic cursor values as Qt cursor shapes, for hosts that show a control's Cursor.
 
-#include "platform/Control.h"
+#include "platform/components/Control.h"
 
 #include <Qt>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "Form.h"
+#include "platform/qt/Form.h"
 
-#include "Application.h"
-#include "Button.h"
-#include "QtFont.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Layout.h"
+#include "platform/components/ClassBuilder.h"
+#include "platform/layout/Layout.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Button.h"
+#include "platform/qt/QtFont.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

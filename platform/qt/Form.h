@@ -8,7 +8,7 @@
 //
 // PixelsPerInch and TextHeight are read from a layout and kept, but nothing is scaled by them.
 
-#include "WinControl.h"
+#include "platform/qt/WinControl.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "GraphicHost.h"
+#include "platform/qt/GraphicHost.h"
 
 #include <QCoreApplication>
 #include <QEvent>

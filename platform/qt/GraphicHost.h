@@ -19,7 +19,7 @@
 // anywhere; with only the right or middle button down, moves outside the control are not
 // forwarded (and neither is a release outside it).
 
-#include "platform/Control.h"
+#include "platform/components/Control.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Palette.h"
+#include "platform/qt/Palette.h"
 
-#include "QtFont.h"
+#include "platform/qt/QtFont.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "QtFont.h"
+#include "platform/qt/QtFont.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // Conversions between the platform's fonts and colours and Qt's.
 
-#include "platform/Color.h"
-#include "platform/Font.h"
+#include "platform/glyphs/Font.h"
+#include "platform/pixels/Color.h"
 
 #include <QColor>
 #include <QFont>

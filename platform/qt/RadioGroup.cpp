@@ -1,6 +1,6 @@
-#include "RadioGroup.h"
+#include "platform/qt/RadioGroup.h"
 
-#include "platform/ClassBuilder.h"
+#include "platform/components/ClassBuilder.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

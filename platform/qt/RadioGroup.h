@@ -6,8 +6,8 @@
 // Items is an owned string list; a layout reader fills it directly and Loaded() builds the
 // buttons from it. Code that changes the items goes through SetItems.
 
-#include "WinControl.h"
-#include "platform/StringList.h"
+#include "platform/qt/WinControl.h"
+#include "platform/text/StringList.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "StandardClasses.h"
+#include "platform/qt/StandardClasses.h"
 
-#include "Button.h"
-#include "Form.h"
-#include "Memo.h"
-#include "RadioGroup.h"
+#include "platform/qt/Button.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/qt/memo/Memo.h"
 
 namespace vcl {
 

@@ -1,10 +1,10 @@
-#include "Startup.h"
+#include "platform/qt/Startup.h"
 
-#include "GraphicHost.h"
-#include "Palette.h"
-#include "platform/Beep.h"
-#include "platform/FormatSettings.h"
-#include "platform/Glyphs.h"
+#include "platform/components/Beep.h"
+#include "platform/glyphs/Glyphs.h"
+#include "platform/qt/GraphicHost.h"
+#include "platform/qt/Palette.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QApplication>
 #include <QEvent>

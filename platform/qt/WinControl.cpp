@@ -1,8 +1,8 @@
-#include "WinControl.h"
+#include "platform/qt/WinControl.h"
 
-#include "GraphicHost.h"
-#include "QtFont.h"
-#include "platform/ClassBuilder.h"
+#include "platform/components/ClassBuilder.h"
+#include "platform/qt/GraphicHost.h"
+#include "platform/qt/QtFont.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // The control owns its widget. Geometry, visibility and font follow the control's properties;
 // the widget is placed in its parent control's widget when the control is parented.
 
-#include "platform/Control.h"
+#include "platform/components/Control.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "EditFixture.h"
-#include "platform/Layout.h"
+#include "platform/layout/Layout.h"
 #include "support/CaseName.h"
 
 #include <climits>

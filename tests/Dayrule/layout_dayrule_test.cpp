@@ -2,10 +2,10 @@
 // the storage rules of its lists.
 
 #include "Dayrule/Dayrule.h"
-#include "platform/Beep.h"
-#include "platform/Color.h"
-#include "platform/FormatSettings.h"
-#include "platform/Layout.h"
+#include "platform/components/Beep.h"
+#include "platform/layout/Layout.h"
+#include "platform/pixels/Color.h"
+#include "platform/text/FormatSettings.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

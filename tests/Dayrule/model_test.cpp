@@ -1,5 +1,5 @@
-#include "platform/DateTime.h"
-#include "platform/Errors.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Errors.h"
 #include "support/RulerFixture.h"
 
 #include <ctime>

@@ -2,7 +2,7 @@
 // has changed: after every kind of change a ruler that has painted before shows exactly what a
 // new ruler with the same settings shows, and the change is visible.
 
-#include "platform/FormatSettings.h"
+#include "platform/text/FormatSettings.h"
 #include "support/CaseName.h"
 #include "support/Pixels.h"
 #include "support/RulerFixture.h"

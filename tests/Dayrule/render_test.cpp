@@ -2,7 +2,7 @@
 // look at: the ruler must look like a tidy, sunken time ruler with readable, unclipped labels.
 // Each file is read back and must hold exactly the pixels that were drawn.
 
-#include "platform/Png.h"
+#include "platform/pixels/Png.h"
 #include "support/Pixels.h"
 #include "support/PngFile.h"
 #include "support/RulerFixture.h"

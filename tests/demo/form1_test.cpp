@@ -1,7 +1,7 @@
 // The demo window: what its layout builds, and what its handlers do to the ruler.
 
 #include "demo/Unit1.h"
-#include "platform/Layout.h"
+#include "platform/layout/Layout.h"
 #include "platform/qt/GraphicHost.h"
 #include "support/CaseName.h"
 #include "support/QtTesting.h"

@@ -3,8 +3,8 @@
 // shows up here as one line of difference.
 
 #include "demo/Unit1.h"
-#include "platform/Color.h"
-#include "platform/Layout.h"
+#include "platform/layout/Layout.h"
+#include "platform/pixels/Color.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

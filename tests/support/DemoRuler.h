@@ -4,8 +4,8 @@
 // "Arial" -11 bold yellow. Colours stay the ruler's defaults (system colours).
 
 #include "Dayrule/Dayrule.h"
-#include "platform/Color.h"
-#include "platform/Font.h"
+#include "platform/glyphs/Font.h"
+#include "platform/pixels/Color.h"
 
 #include <memory>
 

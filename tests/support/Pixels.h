@@ -7,11 +7,11 @@
 //   ...
 //   EXPECT_TRUE(SameAs(canvas, before));
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/Geometry.h"
-#include "platform/Png.h"
-#include "platform/Surface.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/pixels/Color.h"
+#include "platform/pixels/Geometry.h"
+#include "platform/pixels/Png.h"
+#include "platform/pixels/Surface.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Reading a PNG file back into a surface, with libpng, so that a written picture can be compared
 // with what was drawn.
 
-#include "platform/Surface.h"
+#include "platform/pixels/Surface.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "support/QtTesting.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

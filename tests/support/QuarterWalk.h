@@ -5,8 +5,8 @@
 // No time (a text that does not read) counts from StartHour:00 (0); stepping past 23:45 asks for
 // hour 24, which the encoder refuses: 0, and `beeped` is set.
 
-#include "platform/DateTime.h"
-#include "platform/Errors.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Errors.h"
 
 #include <optional>
 #include <string_view>

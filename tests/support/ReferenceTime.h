@@ -9,7 +9,7 @@
 // This reads by cutting the text at its first digit: what stands before it (blanks trimmed) is
 // the front marker, the digit groups follow, and what is left (blanks trimmed) is the back marker.
 
-#include "platform/FormatSettings.h"
+#include "platform/text/FormatSettings.h"
 
 #include <array>
 #include <cstddef>

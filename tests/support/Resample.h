@@ -3,8 +3,8 @@
 // picture as a 1x surface when every physical pixel has the colour of the logical pixel it
 // belongs to (TPixelScale::PixelOf). Areas given in logical pixels can be left out (text).
 
-#include "platform/Geometry.h"
-#include "platform/Surface.h"
+#include "platform/pixels/Geometry.h"
+#include "platform/pixels/Surface.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,9 +4,9 @@
 // stores and shows.
 
 #include "Dayrule/Dayrule.h"
-#include "platform/Beep.h"
-#include "platform/Color.h"
-#include "platform/FormatSettings.h"
+#include "platform/components/Beep.h"
+#include "platform/pixels/Color.h"
+#include "platform/text/FormatSettings.h"
 #include "support/DemoRuler.h"
 #include "support/RulerColors.h"
 

@@ -4,10 +4,10 @@
 //
 //   EXPECT_TRUE(TextCellIs(ruler.Surface(), *ruler.Font(), "9:00", 2 + 2, 22, kBack));
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/Surface.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/glyphs/Font.h"
+#include "platform/pixels/Color.h"
+#include "platform/pixels/Surface.h"
 #include "support/Pixels.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // holds its labels and caption, and starts the platform only once however many widgets there are.
 
 #include "WidgetTesting.h"
-#include "platform/Beep.h"
-#include "platform/FormatSettings.h"
+#include "platform/components/Beep.h"
+#include "platform/text/FormatSettings.h"
 #include "support/CaseName.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 //
 // This header includes Qt only; the ruler behind it stays private.
 
-#include "DayruleRange.h"
+#include "dayrule/DayruleRange.h"
 
 #include <QColor>
 #include <QFont>

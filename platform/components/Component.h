@@ -1,0 +1,75 @@
+#pragma once
+// TComponent: named objects with an owner. The owner frees what it owns when it is destroyed; a
+// component destroyed first leaves its owner's list.
+
+#include "Events.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace vcl {
+
+struct TClassInfo;
+
+// A handler a form publishes by name, for a stored layout to bind to an event property.
+using TMethod =
+    std::variant<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TDragDropEvent, TDragOverEvent>;
+
+class EComponentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    const std::string& Name() const { return FName; }
+    // A name is empty or an identifier, unique among the owner's components.
+    void SetName(std::string name);
+    long Tag() const { return FTag; }
+    void SetTag(long tag) { FTag = tag; }
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const {
+        return FComponents.at(static_cast<std::size_t>(index));
+    }
+    TComponent* FindComponent(std::string_view name) const;
+    // Frees every owned component, last created first. A derived class whose children depend on
+    // its own parts (a form and its widgets) calls this in its destructor.
+    void DestroyComponents();
+
+    // The published class description: name, factory and property table.
+    virtual const TClassInfo& ClassInfo() const;
+    static const TClassInfo& StaticClassInfo();
+    std::string_view ClassName() const;
+
+    // Handlers published by name (a form's event handlers); nothing by default.
+    virtual std::optional<TMethod> MethodAddress(std::string_view name) const;
+
+    // Event properties bound by a stored layout, as (property, handler name), so a writer can
+    // write them back.
+    std::vector<std::pair<std::string, std::string>> EventBindings;
+
+    // Called by the layout reader once every property of the component was applied.
+    virtual void Loaded() {}
+
+    static bool IsValidIdent(std::string_view name);
+
+private:
+    TComponent* FOwner = nullptr;
+    std::string FName;
+    long FTag = 0;
+    std::vector<TComponent*> FComponents;
+};
+
+} // namespace vcl

@@ -1,0 +1,182 @@
+#include "platform/components/Control.h"
+#include "platform/text/Errors.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vcl;
+
+namespace {
+
+// Counts its own destruction and its paints.
+class Probe : public TPaintBox {
+public:
+    Probe(TComponent* owner, int* destroyed) : TPaintBox(owner), FDestroyed(destroyed) {}
+    ~Probe() override {
+        if (FDestroyed) ++*FDestroyed;
+    }
+    int Paints = 0;
+
+protected:
+    void Paint() override { ++Paints; }
+
+private:
+    int* FDestroyed;
+};
+
+} // namespace
+
+TEST(Component, OwnerFreesWhatItOwnsAndAChildFreedFirstLeavesItsOwner) {
+    int destroyed = 0;
+    auto owner = std::make_unique<TComponent>(nullptr);
+    auto* a = new Probe(owner.get(), &destroyed);
+    new Probe(owner.get(), &destroyed);
+    new Probe(owner.get(), &destroyed);
+    EXPECT_EQ(owner->ComponentCount(), 3);
+    delete a;
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(owner->ComponentCount(), 2);
+    owner.reset();
+    EXPECT_EQ(destroyed, 3);
+}
+
+TEST(Component, NamesAreIdentifiersUniqueAmongTheOwnersComponents) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("Memo1");
+    EXPECT_EQ(owner.FindComponent("memo1"), a);
+    EXPECT_THROW(b->SetName("MEMO1"), EComponentError);
+    EXPECT_THROW(b->SetName("1abc"), EComponentError);
+    EXPECT_THROW(b->SetName("a b"), EComponentError);
+    EXPECT_EQ(b->Name(), "");
+    b->SetName("Memo2");
+    EXPECT_EQ(owner.FindComponent("Memo2"), b);
+}
+
+TEST(PaintPump, OneWmPaintForAnyNumberOfRequests) {
+    ProcessPaintMessages();
+    Probe p(nullptr, nullptr);
+    ProcessPaintMessages();
+    p.Paints = 0;
+    for (int i = 0; i < 10; ++i) p.Invalidate();
+    EXPECT_TRUE(PaintPending());
+    EXPECT_EQ(ProcessPaintMessages(), 1);
+    EXPECT_EQ(p.Paints, 1);
+    EXPECT_EQ(ProcessPaintMessages(), 0);
+    EXPECT_EQ(p.RepaintRequests() >= 10, true);
+}
+
+TEST(PaintPump, ADestroyedControlGetsNoPaintAndTheHookFiresOncePerBatch) {
+    ProcessPaintMessages();
+    int hooks = 0;
+    auto old = SetPaintRequestHook([&] { ++hooks; });
+    {
+        Probe p(nullptr, nullptr);
+        Probe q(nullptr, nullptr);
+        p.Invalidate();
+        q.Invalidate();
+    }
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(ProcessPaintMessages(), 0) << "both left the queue when they were destroyed";
+    SetPaintRequestHook(std::move(old));
+}
+
+TEST(Control, SizingResizesTheSurfaceAtOnceAndMarksTheControl) {
+    ProcessPaintMessages();
+    TPaintBox b(nullptr);
+    ProcessPaintMessages();
+    b.Canvas()->SetPixel(3, 3, clRed);
+    b.SetWidth(50);
+    EXPECT_TRUE(b.PaintRequested());
+    EXPECT_EQ(b.Surface().Width(), 50);
+    EXPECT_EQ(b.Canvas()->Pixel(3, 3), clRed) << "pixels that still fit are kept";
+    b.SetBounds(0, 0, -4, 100000);
+    EXPECT_EQ(b.Width(), -4);
+    EXPECT_EQ(b.Height(), 32767) << "16-bit pixels";
+    EXPECT_EQ(b.Surface().Width(), 0);
+    ProcessPaintMessages();
+}
+
+TEST(Control, BaseMouseHandlersRaiseTheBoundEvents) {
+    TPaintBox b(nullptr);
+    std::string log;
+    b.OnMouseDown = [&](TObject* s, TMouseButton btn, TShiftState sh, int x, int y) {
+        EXPECT_EQ(s, &b);
+        log += "down " + std::to_string(static_cast<int>(btn)) + " " + std::to_string(sh) + " " +
+               std::to_string(x) + "," + std::to_string(y) + ";";
+    };
+    b.OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
+        log += "move " + std::to_string(x) + "," + std::to_string(y) + ";";
+    };
+    b.OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        log += "up " + std::to_string(x) + "," + std::to_string(y) + ";";
+    };
+    b.MouseDown(mbRight, ssCtrl, 5, 6);
+    b.MouseMove(0, -7, 8);
+    b.MouseUp(mbRight, 0, 9, 10);
+    EXPECT_EQ(log, "down 1 4 5,6;move -7,8;up 9,10;");
+    TPaintBox quiet(nullptr);
+    quiet.MouseDown(mbLeft, 0, 1, 1); // nothing bound: nothing happens
+}
+
+TEST(Control, ChangingTheFontClearsParentFontAndFollowingTheParentDoesNot) {
+    TPaintBox parent(nullptr);
+    TPaintBox child(nullptr);
+    child.SetParent(&parent);
+    EXPECT_TRUE(child.ParentFont());
+    parent.Font()->SetName("Arial");
+    EXPECT_EQ(child.Font()->Name(), "Arial");
+    EXPECT_TRUE(child.ParentFont());
+    child.Font()->SetHeight(-20);
+    EXPECT_FALSE(child.ParentFont());
+    parent.Font()->SetName("DejaVu Sans");
+    EXPECT_EQ(child.Font()->Name(), "Arial");
+    child.SetParent(nullptr);
+}
+
+TEST(Control, PublishedDefaultsOfTheBase) {
+    RegisterCoreClasses();
+    TPaintBox b(nullptr);
+    for (const auto& p : b.ClassInfo().Props) {
+        if (!p.Default || !p.Get) continue;
+        EXPECT_EQ(p.Get(b), *p.Default) << p.Name << " starts at its default";
+    }
+    EXPECT_EQ(FindClass("TPaintBox"), &TPaintBox::StaticClassInfo());
+}
+
+TEST(Font, SizeIsPointsAtNinetySixPixelsPerInch) {
+    struct Case {
+        int points, height;
+    } cases[] = {{8, -11}, {9, -12}, {10, -13}, {12, -16}, {1, -1}, {0, 0}};
+    for (const auto& c : cases) {
+        TFont f;
+        f.SetSize(c.points);
+        EXPECT_EQ(f.Height(), c.height) << c.points;
+        EXPECT_EQ(f.Size(), c.points) << c.points;
+    }
+    TFont f;
+    EXPECT_THROW(f.Assign(nullptr), EAssignError);
+}
+
+TEST(Color, SystemColoursResolveThroughOneTable) {
+    SystemColors::ResetToClassic();
+    EXPECT_EQ(clBtnFace, -16);
+    EXPECT_EQ(clBtnText, -19);
+    EXPECT_EQ(clBtnShadow, -17);
+    EXPECT_EQ(clBtnHighlight, -21);
+    EXPECT_EQ(clActiveCaption, -3);
+    EXPECT_EQ(clHighlight, -14);
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGB(0xC0, 0xC0, 0xC0));
+    SystemColors::Set(SysColor::BtnFace, RGB(1, 2, 3));
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGB(1, 2, 3));
+    SystemColors::ResetToClassic();
+    EXPECT_EQ(ColorToRGB(clYellow), 0x00FFFF);
+    EXPECT_EQ(ColorToRGB(-1000), clBlack) << "an unknown system colour";
+    EXPECT_EQ(ColorToRGB(INT32_MIN), clBlack);
+    EXPECT_EQ(IdentToColor("clbtnface"), clBtnFace);
+    EXPECT_EQ(ColorToIdent(0x808080), "clGray");
+    EXPECT_FALSE(IdentToColor("clNoSuch").has_value());
+    EXPECT_EQ(RGBToPixel(clRed), 0xFF0000u);
+    EXPECT_EQ(PixelToRGB(0x0000FFu), clBlue);
+}

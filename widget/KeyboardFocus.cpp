@@ -1,0 +1,47 @@
+// The widget's keyboard: the focus, and the keys handed to the ruler. A key the ruler does not
+// take goes on to QWidget, so Tab, a dialog's Escape and the window's shortcuts keep working.
+#include "platform/qt/GraphicHost.h"
+#include "widget/Keys.h"
+#include "widget/Pointer.h"
+#include "widget/WidgetPrivate.h"
+
+#include <QKeyEvent>
+
+using namespace dayrule_widget;
+
+// ---- the private side ----------------------------------------------------------------------
+
+bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
+    const std::optional<vcl::Word> code = VirtualKeyOf(event.key());
+    if (!code) return false;
+    vcl::Word key = *code;
+    // A key that stores or removes a range raises the ruler's events, and through them the
+    // widget's signals, as a release does.
+    FRuler->KeyDown(key, KeyShiftState(event));
+    FHost->Present();
+    FPointer->AfterKey();
+    SyncAccessible();
+    return key == 0;
+}
+
+void DayruleWidgetPrivate::FocusChanged(bool focused) {
+    FRuler->SetFocused(focused);
+    FHost->Present();
+    FAccessible.FocusChanged(q, focused);
+}
+
+// ---- the widget ----------------------------------------------------------------------------
+
+void DayruleWidget::keyPressEvent(QKeyEvent* event) {
+    if (!d->Key(*event)) QWidget::keyPressEvent(event);
+}
+
+void DayruleWidget::focusInEvent(QFocusEvent* event) {
+    d->FocusChanged(true);
+    QWidget::focusInEvent(event);
+}
+
+void DayruleWidget::focusOutEvent(QFocusEvent* event) {
+    d->FocusChanged(false);
+    QWidget::focusOutEvent(event);
+}
