@@ -1,6 +1,5 @@
 #include "platform/components/Component.h"
 
-#include "platform/components/ClassBuilder.h"
 #include "platform/text/SameText.h"
 
 #include <algorithm>
@@ -50,26 +49,6 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
     for (TComponent* c : FComponents)
         if (SameText(c->Name(), name)) return c;
     return nullptr;
-}
-
-const TClassInfo& TComponent::StaticClassInfo() {
-    using T = TComponent;
-    static const TClassInfo info =
-        TClassBuilder("TComponent", nullptr)
-            .Creates<TComponent>()
-            // The name stands after 'object' in a layout, never as a property line.
-            .Add(props::NeverStored(props::String("Name", &T::Name, &T::SetName)))
-            .Add(props::Integer("Tag", &T::Tag, &T::SetTag), 0LL)
-            .Build();
-    return info;
-}
-
-const TClassInfo& TComponent::ClassInfo() const {
-    return StaticClassInfo();
-}
-
-std::string_view TComponent::ClassName() const {
-    return ClassInfo().Name;
 }
 
 std::optional<TMethod> TComponent::MethodAddress(std::string_view) const {

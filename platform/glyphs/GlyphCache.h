@@ -4,7 +4,8 @@
 // serialise.
 
 #include "platform/glyphs/FaceMatch.h"
-#include "platform/glyphs/Glyphs.h"
+#include "platform/glyphs/Font.h"
+#include "platform/glyphs/FontMetrics.h"
 
 #include <array>
 #include <cstdint>

@@ -29,6 +29,7 @@
 // and the text colour.
 
 #include "Font.h"
+#include "FontMetrics.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,12 +39,6 @@
 namespace vcl {
 
 class TSurface;
-
-struct TFontMetrics {
-    int Ascent = 0;  // pixels above the baseline
-    int Descent = 0; // pixels below the baseline
-    int Height() const { return Ascent + Descent; }
-};
 
 TFontMetrics FontMetrics(const TFont& font);
 int GlyphTextWidth(const TFont& font, std::string_view utf8);
