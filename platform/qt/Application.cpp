@@ -38,7 +38,10 @@ void TApplication::Initialize() {
 }
 
 void TApplication::AddForm(TForm* form, std::function<void()> forget) {
-    if (!MainForm()) FMainForm = form;
+    if (!MainForm()) {
+        FMainForm = form;
+        form->FOnMainClosed = [this] { Terminate(); };
+    }
     FForget.push_back(std::move(forget));
 }
 

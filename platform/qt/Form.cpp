@@ -2,7 +2,6 @@
 
 #include "platform/components/ClassBuilder.h"
 #include "platform/layout/Layout.h"
-#include "platform/qt/Application.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/QtFont.h"
 
@@ -139,7 +138,7 @@ void TForm::Close() {
 
 void TForm::WindowClosed() {
     SetVisible(false);
-    if (Application.MainForm() == this) Application.Terminate();
+    if (FOnMainClosed) FOnMainClosed();
 }
 
 TButton* TForm::DefaultButton() const {

@@ -10,6 +10,7 @@
 
 #include "platform/qt/WinControl.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,7 @@ protected:
     void ApplyColor() override;
 
 private:
+    friend class TApplication;
     friend class TFormWindow;
     void WindowClosed();
     void WindowGeometryChanged();
@@ -69,6 +71,9 @@ private:
     int FPixelsPerInch = ScreenPixelsPerInch;
     int FTextHeight = 13;
     bool FSyncing = false;
+    // What the window's closing ends: the application sets it on its main form, so the form
+    // needs no knowledge of the application.
+    std::function<void()> FOnMainClosed;
 };
 
 } // namespace vcl
