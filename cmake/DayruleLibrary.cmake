@@ -12,6 +12,11 @@ set(DAYRULE_PLATFORM_SUBSYSTEMS text pixels glyphs canvas components layout)
 # The glyph engine's own parts (face matching, the face and glyph cache, blending) include
 # FreeType and fontconfig and stay private.
 set(DAYRULE_PRIVATE_PLATFORM_HEADERS FaceMatch.h GlyphCache.h GlyphBlend.h)
+# A build folder made before the split holds dayrule/platform as a link to the source folder;
+# the forwarding headers must not be written through it into the source tree.
+if(IS_SYMLINK ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/platform)
+  file(REMOVE ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/platform)
+endif()
 file(MAKE_DIRECTORY ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/platform)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Dayrule ${DAYRULE_BUILD_INCLUDE_DIR}/dayrule/Dayrule
      SYMBOLIC)
