@@ -5,6 +5,7 @@
 #include "dayrule/DayruleSchedule.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QStringList>
 #include <QTimeZone>
 #include <cstdlib>
@@ -15,6 +16,11 @@
 // Readable failures: GoogleTest prints Qt's strings as text.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const DayruleSchedule& schedule, std::ostream* os) {
+    QString text;
+    QDebug(&text) << schedule;
+    *os << text.toStdString();
 }
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << "{";
@@ -48,16 +54,18 @@ inline DayruleSchedule RandomSchedule(unsigned seed) {
     std::mt19937 random(seed);
     auto below = [&](int n) { return static_cast<int>(random() % unsigned(n)); };
     static const QString names[] = {
-        QStringLiteral("Comfort"),         QStringLiteral("Eco, night; \"quiet\""),
-        QStringLiteral("Back\\slash"),     QStringLiteral("Zwei\nZeilen"),
-        QStringLiteral("Ünïcødé ☀"),       QStringLiteral("  spaced  "),
-        QStringLiteral("Motion:Alarm"),    QStringLiteral("{\"json\": [1]}")};
+        QStringLiteral("Comfort"),      QStringLiteral("Eco, night; \"quiet\""),
+        QStringLiteral("Back\\slash"),  QStringLiteral("Zwei\nZeilen"),
+        QStringLiteral("Ünïcødé ☀"),    QStringLiteral("  spaced  "),
+        QStringLiteral("Motion:Alarm"), QStringLiteral("{\"json\": [1]}")};
     DayruleSchedule schedule;
     QList<DayruleKind> kinds;
     const int kindCount = below(5); // 0: no table at all
     for (int i = 0; i < kindCount; ++i) {
         QColor color;
-        if (below(4) != 0) color = QColor::fromRgb(below(256), below(256), below(256), below(3) == 0 ? below(255) : 255);
+        if (below(4) != 0)
+            color = QColor::fromRgb(below(256), below(256), below(256),
+                                    below(3) == 0 ? below(255) : 255);
         kinds.append(DayruleKind(names[(seed + unsigned(i)) % 8] + QString::number(i), color));
     }
     (void)schedule.setKinds(kinds);
@@ -78,7 +86,8 @@ inline DayruleSchedule RandomSchedule(unsigned seed) {
 // The system's time zone for the length of a scope, through TZ as a user would set it.
 class SystemZone {
 public:
-    explicit SystemZone(const char* zone) : FHad(qEnvironmentVariableIsSet("TZ")), FWas(qgetenv("TZ")) {
+    explicit SystemZone(const char* zone)
+        : FHad(qEnvironmentVariableIsSet("TZ")), FWas(qgetenv("TZ")) {
         qputenv("TZ", zone);
         tzset();
     }

@@ -86,7 +86,7 @@ struct Refusal {
     std::string json;
     DayruleFileResult::Error error;
     int line;
-    int column; // 0: not checked
+    int column;         // 0: not checked
     const char* reason; // a part of the reason
 };
 
@@ -135,8 +135,8 @@ TEST(ScheduleJson, RefusesBadInputAtItsPlaceAndKeepsTheScheduleAsItWas) {
          1, "without \"end\""},
         {"the same time", Days("\"tuesday\": [{\"start\": \"09:00\", \"end\": \"09:00\"}]"),
          DayruleFileResult::BadValue, 6, 13, "both 09:00"},
-        {"range not an object", Days("\"monday\": [\"09:00-10:00\"]"),
-         DayruleFileResult::BadValue, 6, 12, "an object"},
+        {"range not an object", Days("\"monday\": [\"09:00-10:00\"]"), DayruleFileResult::BadValue,
+         6, 12, "an object"},
         {"unknown range key",
          Days("\"monday\": [{\"start\": \"09:00\", \"end\": \"10:00\", \"knd\": \"Comfort\"}]"),
          DayruleFileResult::BadValue, 6, 47, "unknown key \"knd\""},
@@ -158,8 +158,9 @@ TEST(ScheduleJson, RefusesBadInputAtItsPlaceAndKeepsTheScheduleAsItWas) {
          DayruleFileResult::BadValue, 4, 40, "not a colour"},
         {"nested without end", std::string(5000, '[') + std::string(5000, ']'),
          DayruleFileResult::TooLarge, 1, 0, "not JSON"},
-        {"not UTF-8", "{\"format\": \"dayrule-schedule\", \"version\": 1, \"kinds\": [{\"name\": "
-                      "\"\xff\"}]}",
+        {"not UTF-8",
+         "{\"format\": \"dayrule-schedule\", \"version\": 1, \"kinds\": [{\"name\": "
+         "\"\xff\"}]}",
          DayruleFileResult::SyntaxError, 1, 0, "not JSON"},
     };
     for (const Refusal& c : refusals) {
@@ -183,8 +184,8 @@ TEST(ScheduleJson, RefusesMoreThanADayKeeps) {
     for (int i = 0; i <= DayruleSchedule::MaxRangesPerDay; ++i)
         ranges += std::string(i ? "," : "") + "{\"start\": \"09:00\", \"end\": \"10:00\"}";
     DayruleSchedule week = Example();
-    const DayruleFileResult result =
-        DayruleScheduleFile::fromJson(QByteArray::fromStdString(Days("\"friday\": [" + ranges + "]")), &week);
+    const DayruleFileResult result = DayruleScheduleFile::fromJson(
+        QByteArray::fromStdString(Days("\"friday\": [" + ranges + "]")), &week);
     EXPECT_EQ(result.error(), DayruleFileResult::TooLarge);
     EXPECT_EQ(result.line(), 6);
     EXPECT_EQ(result.reason(), QStringLiteral("1001 ranges on friday; a day keeps at most 1000"));

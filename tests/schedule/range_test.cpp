@@ -38,7 +38,8 @@ TEST(DayruleRange, ReadsAsItsTimesAndAKindOtherThanZero) {
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(c.range.toString(), QLatin1String(c.text));
-        EXPECT_EQ(DebugText(c.range), QStringLiteral("DayruleRange(%1)").arg(QLatin1String(c.text)));
+        EXPECT_EQ(DebugText(c.range),
+                  QStringLiteral("DayruleRange(%1)").arg(QLatin1String(c.text)));
     }
 }
 

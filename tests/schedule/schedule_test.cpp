@@ -22,15 +22,29 @@ struct RangeCase {
 
 TEST(DayruleSchedule, TakesRangesAsTheRulerDoes) {
     const RangeCase cases[] = {
-        {"quarters", {QTime(9, 0), QTime(17, 0)}, DayruleResult::NoError, "Mon 09:00-17:00 Comfort"},
-        {"between quarters round up", {QTime(9, 10), QTime(10, 0, 1)}, DayruleResult::NoError,
+        {"quarters",
+         {QTime(9, 0), QTime(17, 0)},
+         DayruleResult::NoError,
+         "Mon 09:00-17:00 Comfort"},
+        {"between quarters round up",
+         {QTime(9, 10), QTime(10, 0, 1)},
+         DayruleResult::NoError,
          "Mon 09:15-10:15 Comfort"},
-        {"past midnight", {QTime(22, 0), QTime(2, 0), 1}, DayruleResult::NoError,
+        {"past midnight",
+         {QTime(22, 0), QTime(2, 0), 1},
+         DayruleResult::NoError,
          "Mon 22:00-02:00 Eco"},
-        {"to midnight", {QTime(23, 0), QTime(0, 0)}, DayruleResult::NoError,
+        {"to midnight",
+         {QTime(23, 0), QTime(0, 0)},
+         DayruleResult::NoError,
          "Mon 23:00-00:00 Comfort"},
-        {"same quarter once rounded", {QTime(9, 0), QTime(8, 50)}, DayruleResult::EmptyRange, nullptr},
-        {"after the last quarter", {QTime(23, 50), QTime(1, 0)}, DayruleResult::AfterLastQuarter,
+        {"same quarter once rounded",
+         {QTime(9, 0), QTime(8, 50)},
+         DayruleResult::EmptyRange,
+         nullptr},
+        {"after the last quarter",
+         {QTime(23, 50), QTime(1, 0)},
+         DayruleResult::AfterLastQuarter,
          nullptr},
         {"invalid time", {QTime(), QTime(1, 0)}, DayruleResult::InvalidTime, nullptr},
         {"kind past the table", {QTime(9, 0), QTime(10, 0), 2}, DayruleResult::NoSuchKind, nullptr},
@@ -92,7 +106,8 @@ TEST(DayruleSchedule, KeepsADayToItsLimit) {
 
 TEST(DayruleSchedule, RemovesAndClears) {
     DayruleSchedule schedule;
-    ASSERT_TRUE(schedule.setRanges(Qt::Monday, {{QTime(1, 0), QTime(2, 0)}, {QTime(3, 0), QTime(4, 0)}}));
+    ASSERT_TRUE(
+        schedule.setRanges(Qt::Monday, {{QTime(1, 0), QTime(2, 0)}, {QTime(3, 0), QTime(4, 0)}}));
     ASSERT_TRUE(schedule.setRanges(Qt::Tuesday, {{QTime(5, 0), QTime(6, 0)}}));
     EXPECT_EQ(schedule.removeRange(Qt::Monday, 2).error(), DayruleResult::NoSuchRange);
     EXPECT_TRUE(schedule.removeRange(Qt::Monday, 0));
@@ -115,10 +130,17 @@ struct KindsCase {
 TEST(DayruleSchedule, RefusesATableFilesCouldNotName) {
     const KindsCase cases[] = {
         {"empty name", {{"Comfort"}, {""}}, DayruleResult::BadKindName, 1},
-        {"long name", {{QString(DayruleKind::MaxNameLength + 1, 'x')}}, DayruleResult::BadKindName, 0},
-        {"same name twice", {{"Eco"}, {"Comfort"}, {"Eco", Qt::red}}, DayruleResult::DuplicateKind, 2},
+        {"long name",
+         {{QString(DayruleKind::MaxNameLength + 1, 'x')}},
+         DayruleResult::BadKindName,
+         0},
+        {"same name twice",
+         {{"Eco"}, {"Comfort"}, {"Eco", Qt::red}},
+         DayruleResult::DuplicateKind,
+         2},
         {"a used kind lost", {{"Comfort"}}, DayruleResult::KindInUse, 1},
-        {"too many", QList<DayruleKind>(DayruleSchedule::MaxKinds + 1), DayruleResult::TooManyKinds, -1},
+        {"too many", QList<DayruleKind>(DayruleSchedule::MaxKinds + 1), DayruleResult::TooManyKinds,
+         -1},
     };
     for (const KindsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +155,8 @@ TEST(DayruleSchedule, RefusesATableFilesCouldNotName) {
     }
     DayruleSchedule schedule;
     QList<DayruleKind> most;
-    for (int i = 0; i < DayruleSchedule::MaxKinds; ++i) most.append(DayruleKind(QString::number(i)));
+    for (int i = 0; i < DayruleSchedule::MaxKinds; ++i)
+        most.append(DayruleKind(QString::number(i)));
     most[0].name = QString(DayruleKind::MaxNameLength, 'x');
     EXPECT_TRUE(schedule.setKinds(most));
 }
@@ -158,7 +181,8 @@ TEST(DayruleSchedule, EqualityCountsOrderKindsAndDays) {
     EXPECT_NE(a, b);
     // Rounded on the way in, so equal once stored.
     DayruleSchedule rounded;
-    ASSERT_TRUE(rounded.setRanges(Qt::Monday, {{QTime(0, 50), QTime(1, 59)}, {QTime(2, 46), QTime(4, 0)}}));
+    ASSERT_TRUE(
+        rounded.setRanges(Qt::Monday, {{QTime(0, 50), QTime(1, 59)}, {QTime(2, 46), QTime(4, 0)}}));
     EXPECT_EQ(rounded, a);
 }
 
@@ -176,12 +200,14 @@ TEST(DayruleSchedule, ACopyChangesOnItsOwn) {
 TEST(DayruleSchedule, Debug) {
     DayruleSchedule schedule;
     ASSERT_TRUE(schedule.setKinds(kComfortEco));
-    ASSERT_TRUE(schedule.setRanges(Qt::Monday, {{QTime(9, 0), QTime(17, 0)}, {QTime(22, 0), QTime(2, 0), 1}}));
+    ASSERT_TRUE(schedule.setRanges(Qt::Monday,
+                                   {{QTime(9, 0), QTime(17, 0)}, {QTime(22, 0), QTime(2, 0), 1}}));
     ASSERT_TRUE(schedule.setRanges(Qt::Saturday, {{QTime(10, 0), QTime(12, 0)}}));
     QString text;
     QDebug(&text) << schedule;
-    EXPECT_EQ(text.trimmed(), QStringLiteral("DayruleSchedule(Mon 09:00-17:00 22:00-02:00 kind 1; "
-                                             "Sat 10:00-12:00; kinds \"Comfort\" #e07020, \"Eco\")"));
+    EXPECT_EQ(text.trimmed(),
+              QStringLiteral("DayruleSchedule(Mon 09:00-17:00 22:00-02:00 kind 1; "
+                             "Sat 10:00-12:00; kinds \"Comfort\" #e07020, \"Eco\")"));
 }
 
 QByteArray Streamed(const DayruleSchedule& schedule) {
@@ -194,7 +220,8 @@ QByteArray Streamed(const DayruleSchedule& schedule) {
 DayruleSchedule Sample() {
     DayruleSchedule schedule;
     (void)schedule.setKinds(kComfortEco);
-    (void)schedule.setRanges(Qt::Monday, {{QTime(9, 0), QTime(17, 0)}, {QTime(22, 0), QTime(2, 0), 1}});
+    (void)schedule.setRanges(Qt::Monday,
+                             {{QTime(9, 0), QTime(17, 0)}, {QTime(22, 0), QTime(2, 0), 1}});
     return schedule;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <array>
 #include <libical/ical.h>
 #include <memory>
@@ -248,6 +249,25 @@ QString ValueText(const ICalendarProperty& property) {
     return value;
 }
 
+// A TEXT value as the content line holds it, unescaped: libical drops the spaces a value starts
+// with, and a kind's name keeps them.
+QString TextValue(const ICalendarProperty& property) {
+    const QByteArray& line = property.line;
+    qsizetype at = 0;
+    for (bool quoted = false; at < line.size() && (quoted || line[at] != ':'); ++at)
+        if (line[at] == '"') quoted = !quoted;
+    QByteArray text;
+    for (qsizetype i = at + 1; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 == line.size()) {
+            text += line[i];
+            continue;
+        }
+        const char escaped = line[++i];
+        text += escaped == 'n' || escaped == 'N' ? '\n' : escaped;
+    }
+    return QString::fromUtf8(text);
+}
+
 QString DateText(const icaltimetype& t) {
     return QDate(t.year, t.month, t.day).toString(Qt::ISODate);
 }
@@ -285,9 +305,7 @@ public:
 
 private:
     bool Fail(DayruleFileResult::Error error, const QString& reason, int line) {
-        const QList<DayruleFileResult::Skipped> skipped = FResult.skipped();
         FResult = DayruleFileResult(error, reason, line);
-        for (const auto& item : skipped) FResult.addSkipped(item.line, item.message);
         return false;
     }
     bool Unreadable(const ICalendarProperty& property, const QString& error) {
@@ -296,7 +314,7 @@ private:
             QStringLiteral("%1 cannot be read: %2").arg(QString::fromUtf8(property.name), error),
             property.lineNumber);
     }
-    void Skip(int line, const QString& message) { FResult.addSkipped(line, message); }
+    void Skip(int line, const QString& message) { FSkipped.append({line, message}); }
     void NotKept(const ICalendarProperty& property) {
         Skip(property.lineNumber, QStringLiteral("%1 \"%2\" is not kept: the week has no place "
                                                  "for it")
@@ -308,6 +326,7 @@ private:
                name == "SEQUENCE";
     }
 
+    bool ReadComponents(const ICalendarScan& scan);
     bool Component(const ICalendarComponent& component);
     bool Availability(const ICalendarComponent& availability);
     bool Available(const ICalendarComponent& available);
@@ -317,6 +336,7 @@ private:
     bool Store(DayruleSchedule* schedule);
 
     DayruleFileResult& FResult;
+    QList<DayruleFileResult::Skipped> FSkipped;
     QString FSystemZone;
     bool FFound = false;
     int FFoundLine = 0;
@@ -328,6 +348,15 @@ private:
 };
 
 bool Reader::Read(const ICalendarScan& scan, DayruleSchedule* schedule) {
+    const bool read = ReadComponents(scan) && Store(schedule);
+    // In the order of the file, whatever order they were found in.
+    std::stable_sort(FSkipped.begin(), FSkipped.end(),
+                     [](const auto& a, const auto& b) { return a.line < b.line; });
+    for (const auto& item : FSkipped) FResult.addSkipped(item.line, item.message);
+    return read;
+}
+
+bool Reader::ReadComponents(const ICalendarScan& scan) {
     for (const ICalendarComponent& top : scan.components) {
         if (top.name != "VCALENDAR") {
             // RFC 7953 shows a VAVAILABILITY on its own; such a one is read as in a calendar.
@@ -355,7 +384,7 @@ bool Reader::Read(const ICalendarScan& scan, DayruleSchedule* schedule) {
     if (!FFound)
         return Fail(DayruleFileResult::NotASchedule,
                     QStringLiteral("no VAVAILABILITY: the file holds no availability to read"), 0);
-    return Store(schedule);
+    return true;
 }
 
 bool Reader::Component(const ICalendarComponent& component) {
@@ -403,7 +432,7 @@ bool Reader::Availability(const ICalendarComponent& availability) {
                 return Fail(DayruleFileResult::TooLarge,
                             QStringLiteral("more than %1 kinds").arg(DayruleSchedule::MaxKinds),
                             property.lineNumber);
-            FKinds.append(DayruleKind(QString::fromUtf8(icalproperty_get_x(parsed.get())), color));
+            FKinds.append(DayruleKind(TextValue(property), color));
             FKindLines.append(property.lineNumber);
         } else if (property.name == "BUSYTYPE") {
             const ParsedProperty parsed(property);
@@ -490,6 +519,8 @@ bool Reader::RuleDays(const icalrecurrencetype& rule, Qt::DayOfWeek startDay, QS
 
 bool Reader::Available(const ICalendarComponent& available) {
     std::unique_ptr<ParsedProperty> start, end, duration, summary;
+    int summaryLine = 0;
+    QString summaryText;
     std::vector<std::unique_ptr<ParsedProperty>> rules;
     std::vector<const ICalendarProperty*> ruleSources;
     int startLine = available.lineNumber;
@@ -509,6 +540,8 @@ bool Reader::Available(const ICalendarComponent& available) {
             into = &duration;
         } else if (property.name == "SUMMARY") {
             into = &summary;
+            summaryLine = property.lineNumber;
+            summaryText = TextValue(property);
         } else if (property.name == "RRULE") {
             rules.push_back(std::make_unique<ParsedProperty>(property));
             ruleSources.push_back(&property);
@@ -579,16 +612,16 @@ bool Reader::Available(const ICalendarComponent& available) {
 
     int kind = 0;
     if (summary) {
-        const QString text = QString::fromUtf8(icalproperty_get_summary(summary->get()));
+        const QString& text = summaryText;
         kind = FKinds.isEmpty() ? -1 : KindOfName(FKinds, text);
         if (kind < 0) {
-            Skip(startLine - 0, FKinds.isEmpty()
-                                    ? QStringLiteral("SUMMARY \"%1\" is not kept: the file has "
-                                                     "no kinds, and the week no place for it")
-                                          .arg(text)
-                                    : QStringLiteral("SUMMARY \"%1\" names no kind of the file; "
-                                                     "the range is kept as kind 0 (%2)")
-                                          .arg(text, FKinds.first().name));
+            Skip(summaryLine, FKinds.isEmpty()
+                                  ? QStringLiteral("SUMMARY \"%1\" is not kept: the file has "
+                                                   "no kinds, and the week no place for it")
+                                        .arg(text)
+                                  : QStringLiteral("SUMMARY \"%1\" names no kind of the file; "
+                                                   "the range is kept as kind 0 (%2)")
+                                        .arg(text, FKinds.first().name));
             kind = 0;
         }
     }
