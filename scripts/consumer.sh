@@ -56,8 +56,8 @@ check_headers() { # <prefix>
   while read -r header; do
     # The widget's and the schedule's headers include Qt only and ask for no more than Qt does.
     case $header in
-      dayrule/Dayrule*.h) flags=(-std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror) ;;
-      *) flags=(-std=c++20) ;;
+      dayrule/*/*) flags=(-std=c++20) ;;
+      *) flags=(-std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror) ;;
     esac
     echo "#include <$header>" | g++ "${flags[@]}" -fPIC -fsyntax-only -x c++ -I"$include" "${qt[@]}" - ||
       fail "<$header> does not compile on its own"

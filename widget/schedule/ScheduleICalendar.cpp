@@ -315,10 +315,16 @@ private:
             property.lineNumber);
     }
     void Skip(int line, const QString& message) { FSkipped.append({line, message}); }
+    // "[the availability's ]NAME VALUE is not kept: why", the value quoted where it is text.
+    void NotKept(const ICalendarProperty& property, const QString& why, bool quoted = false,
+                 const QString& whose = QString()) {
+        const QString value = quoted ? QLatin1Char('"') + ValueText(property) + QLatin1Char('"')
+                                     : ValueText(property);
+        Skip(property.lineNumber, QStringLiteral("%1%2 %3 is not kept: %4")
+                                      .arg(whose, QString::fromUtf8(property.name), value, why));
+    }
     void NotKept(const ICalendarProperty& property) {
-        Skip(property.lineNumber, QStringLiteral("%1 \"%2\" is not kept: the week has no place "
-                                                 "for it")
-                                      .arg(QString::fromUtf8(property.name), ValueText(property)));
+        NotKept(property, QStringLiteral("the week has no place for it"), true);
     }
     static bool Bookkeeping(const QByteArray& name) {
         // Identity and history of the component, which a saved week makes anew.
@@ -439,17 +445,13 @@ bool Reader::Availability(const ICalendarComponent& availability) {
             if (!parsed.get()) return Unreadable(property, parsed.error());
             // BUSY-UNAVAILABLE is what time outside the ranges is when nothing is said.
             if (icalproperty_get_busytype(parsed.get()) != ICAL_BUSYTYPE_BUSYUNAVAILABLE)
-                Skip(property.lineNumber,
-                     QStringLiteral("BUSYTYPE %1 is not kept: the week says only when it is "
-                                    "available, and time outside its ranges reads as "
-                                    "BUSY-UNAVAILABLE")
-                         .arg(ValueText(property)));
+                NotKept(property, QStringLiteral("the week says only when it is available, and "
+                                                 "time outside its ranges reads as "
+                                                 "BUSY-UNAVAILABLE"));
         } else if (property.name == "DTSTART" || property.name == "DTEND" ||
                    property.name == "DURATION") {
-            Skip(property.lineNumber,
-                 QStringLiteral("the availability's %1 %2 is not kept: the week repeats without "
-                                "a first or last date")
-                     .arg(QString::fromUtf8(property.name), ValueText(property)));
+            NotKept(property, QStringLiteral("the week repeats without a first or last date"),
+                    false, QStringLiteral("the availability's "));
         } else {
             NotKept(property);
         }
@@ -552,10 +554,7 @@ bool Reader::Available(const ICalendarComponent& available) {
                                        "and the week has no dates"));
         } else if (property.name == "EXDATE" || property.name == "RDATE" ||
                    property.name == "EXRULE") {
-            Skip(property.lineNumber,
-                 QStringLiteral("%1 %2 is not kept: the week repeats every week without "
-                                "exceptions")
-                     .arg(QString::fromUtf8(property.name), ValueText(property)));
+            NotKept(property, QStringLiteral("the week repeats every week without exceptions"));
             continue;
         } else {
             NotKept(property);
