@@ -1,12 +1,14 @@
 # What `cmake --install` puts under the prefix:
 #   lib/                      the libraries: dayrule_core, dayrule (the control), and with Qt
 #                             dayrule_qt and dayrule_widget
-#   include/dayrule/          DayruleWidget.h, DayruleRange.h (Qt only); Dayrule/ and platform/
+#   include/dayrule/          DayruleWidget.h, DayruleRange.h, DayruleKind.h, DayruleSchedule.h,
+#                             DayruleScheduleFile.h (Qt only); Dayrule/ and platform/
 #                             for the toolkit-free control, whose headers include each other by
 #                             relative paths, so only include/ goes on a consumer's include path
 #   lib/cmake/Dayrule/        DayruleConfig.cmake with its version file and the exported targets
-#                             Dayrule::Core, Dayrule::Dayrule (and Dayrule::QtHost,
-#                             Dayrule::Widget in a file of their own, loaded with Qt 6)
+#                             Dayrule::Core, Dayrule::Dayrule (and Dayrule::Schedule, then
+#                             Dayrule::QtHost and Dayrule::Widget, in files of their own, loaded
+#                             with Qt 6)
 #   lib/pkgconfig/dayrule.pc  the toolkit-free control for pkg-config
 include(CMakePackageConfigHelpers)
 
@@ -37,6 +39,18 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/forward/Geometry.h
      CONTENT "#pragma once\n#include \"RulerGeometry.h\"\n")
 install(FILES ${PROJECT_BINARY_DIR}/forward/Geometry.h DESTINATION ${header_dir}/Dayrule)
 install(EXPORT DayruleTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
+
+# The schedule (Qt Core and Gui, libical) in an export set of its own, loaded before the widget's,
+# which links it. Its headers lie in widget/include/dayrule/ and are installed with the widget's.
+set(DAYRULE_WITH_SCHEDULE OFF)
+if(TARGET dayrule_schedule)
+  set(DAYRULE_WITH_SCHEDULE ON)
+  install(TARGETS dayrule_schedule EXPORT DayruleScheduleTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(EXPORT DayruleScheduleTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
+endif()
 
 set(DAYRULE_WITH_WIDGET OFF)
 if(TARGET dayrule_widget)

@@ -5,8 +5,10 @@
 #   3. the project as a subproject through add_subdirectory, shared libraries;
 #   4. the project through FetchContent from an archive of its files, static libraries.
 # Against the static prefix it also compiles every installed header on its own (so a header that
-# is not installed, or that reaches for the source tree, fails here) and builds and runs a
-# headless program through the pkg-config file. The subproject builds must not have looked for
+# is not installed, or that reaches for the source tree, fails here; the Qt-only headers with
+# -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror) and builds and runs a headless program
+# through the pkg-config file. Against both prefixes it builds and runs the snippet of
+# docs/schedule-files.md that saves a week as iCalendar, as the page has it. The subproject builds must not have looked for
 # any test tool, and shared programs must find every library they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,14 +49,48 @@ check_links() { # <build dir>
 }
 
 check_headers() { # <prefix>
-  local include=$1/include qt header standard
-  read -r -a qt <<<"$(pkg-config --cflags Qt6Widgets)"
+  local include=$1/include qt header
+  local -a flags
+  # Qt's own headers as system headers, so that the warnings are about ours.
+  read -r -a qt <<<"$(pkg-config --cflags Qt6Widgets | sed 's/-I/-isystem /g')"
   while read -r header; do
-    # The widget's headers ask for no more than Qt does.
-    case $header in dayrule/Dayrule*Widget.h | dayrule/DayruleRange.h) standard=c++17 ;; *) standard=c++20 ;; esac
-    echo "#include <$header>" | g++ -std=$standard -fPIC -fsyntax-only -x c++ -I"$include" "${qt[@]}" - ||
+    # The widget's and the schedule's headers include Qt only and ask for no more than Qt does.
+    case $header in
+      dayrule/*/*) flags=(-std=c++20) ;;
+      *) flags=(-std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror) ;;
+    esac
+    echo "#include <$header>" | g++ "${flags[@]}" -fPIC -fsyntax-only -x c++ -I"$include" "${qt[@]}" - ||
       fail "<$header> does not compile on its own"
   done < <(cd "$include" && find dayrule -name '*.h' | sort)
+}
+
+# The snippet of docs/schedule-files.md that saves a week as iCalendar: the first C++ block after
+# the page's "Saving a week as iCalendar", built against the installed package and run.
+check_schedule_snippet() { # <prefix> <name>
+  local dir=$work/$2-snippet
+  mkdir -p "$dir"
+  awk '/^## Saving a week as iCalendar/ { on = 1 } on && /^```cpp/ { copy = 1; next }
+       copy && /^```/ { exit } copy { print }' "$root/docs/schedule-files.md" >"$dir/main.cpp"
+  grep -q 'DayruleScheduleFile::save' "$dir/main.cpp" || fail "no snippet in docs/schedule-files.md"
+  cat >"$dir/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(save_week LANGUAGES CXX)
+find_package(Dayrule 1.0 REQUIRED COMPONENTS Schedule)
+add_executable(save-week main.cpp)
+target_link_libraries(save-week PRIVATE Dayrule::Schedule)
+CMAKE
+  quiet cmake -S "$dir" -B "$dir/build" "${common[@]}" -DCMAKE_PREFIX_PATH="$1"
+  quiet cmake --build "$dir/build"
+  if ldd "$dir/build/save-week" | grep -q "not found"; then
+    ldd "$dir/build/save-week" >&2
+    fail "the snippet's program does not find its libraries"
+  fi
+  (cd "$dir" && TZ=Europe/Berlin ./build/save-week) || fail "the snippet's program failed"
+  # Five days of two ranges, each one AVAILABLE in the zone of the day it was run in.
+  [ "$(grep -c '^BEGIN:AVAILABLE' "$dir/week.ics")" = 10 ] &&
+    grep -q '^DTSTART;TZID=Europe/Berlin:' "$dir/week.ics" &&
+    grep -q '^RRULE:FREQ=WEEKLY;BYDAY=FR' "$dir/week.ics" ||
+    fail "the snippet did not save the week it describes"
 }
 
 check_pkg_config() { # <prefix>
@@ -96,11 +132,13 @@ install_package static OFF
 build_example "$root/examples" "$work/static-example" -DCMAKE_PREFIX_PATH="$work/static-prefix"
 check_headers "$work/static-prefix"
 check_pkg_config "$work/static-prefix"
+check_schedule_snippet "$work/static-prefix" static
 
 step "install, shared; find_package"
 install_package shared ON
 build_example "$root/examples" "$work/shared-example" -DCMAKE_PREFIX_PATH="$work/shared-prefix"
 check_links "$work/shared-example"
+check_schedule_snippet "$work/shared-prefix" shared
 
 step "add_subdirectory, shared"
 subproject subdir "add_subdirectory($root dayrule)
