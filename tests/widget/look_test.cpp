@@ -149,19 +149,22 @@ TEST(WidgetLook, AParentsPalette) {
     EXPECT_TRUE(Shows(plain, {{kFace, plainFace}}));
 }
 
-// A style sheet's background and color reach the ruler through the palette it sets (Button,
-// ButtonText and Text among others); qproperty- sets a property.
+// A style sheet's background, color and selection colour reach the ruler through the palette it
+// sets (Button; ButtonText and Text; Highlight); qproperty- sets a property.
 TEST(WidgetLook, AStyleSheet) {
     RulerWindow window(772);
     DayruleWidget& ruler = window.Ruler();
     ASSERT_TRUE(ruler.setRanges({{QTime(1, 0), QTime(2, 0)}}));
     window.Window().setStyleSheet("DayruleWidget { background: #203040; color: #f0e0a0;"
+                                  " selection-background-color: #600030;"
                                   " qproperty-selectedColor: #00ff00; }");
     Pump();
     // Ticks: ((0x20 + 0xF0 + 1) / 2, (0x30 + 0xE0 + 1) / 2, (0x40 + 0xA0 + 1) / 2).
-    EXPECT_TRUE(Shows(
-        window,
-        {{kFace, 0x203040}, {kHourLine, 0xF0E0A0}, {kBandTick, 0x888870}, {kBlock, 0x00FF00}}));
+    EXPECT_TRUE(Shows(window, {{kFace, 0x203040},
+                               {kHourLine, 0xF0E0A0},
+                               {kBandTick, 0x888870},
+                               {kDateBand, 0x600030},
+                               {kBlock, 0x00FF00}}));
     EXPECT_EQ(ruler.textColor(), QColor(0xF0, 0xE0, 0xA0)) << "the labels take color too";
     EXPECT_EQ(ruler.selectedColor(), QColor(0x00, 0xFF, 0x00));
     window.Window().setStyleSheet({});
