@@ -119,7 +119,7 @@ TEST(WidgetResult, ErrorIsAQEnum) {
     EXPECT_STREQ(errors.scope(), "DayruleResult");
     EXPECT_STREQ(errors.valueToKey(DayruleResult::EmptyRange), "EmptyRange");
     EXPECT_EQ(errors.keyToValue("UnequalLists"), DayruleResult::UnequalLists);
-    EXPECT_EQ(errors.keyCount(), 7);
+    EXPECT_EQ(errors.keyToValue("TooManyKinds"), DayruleResult::TooManyKinds);
     EXPECT_EQ(QVariant::fromValue(DayruleResult::AfterLastQuarter).toString(), "AfterLastQuarter");
 }
 

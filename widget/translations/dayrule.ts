@@ -38,6 +38,46 @@
         <extracomment>A refusal of one range: %1 is its number, counted from 1, %2 the reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not a day of the week</source>
+        <extracomment>Why a schedule&apos;s range was refused: its day is none of Monday to Sunday.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its kind has no entry in the table of kinds</source>
+        <extracomment>Why a range was refused: its kind (a category such as &quot;Comfort&quot;) is not in the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more ranges than a day keeps (%1)</source>
+        <extracomment>Why ranges were refused: %1 is the most a day of a schedule holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a kind needs a name of 1 to %1 characters</source>
+        <extracomment>Why a kind was refused: %1 is the longest name a kind may have.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another kind has the same name</source>
+        <extracomment>Why a kind was refused: two kinds of the table have the same name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stored range has this kind, which the new table lacks</source>
+        <extracomment>Why a table of kinds was refused: it lacks a kind that a stored range has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more kinds than a schedule keeps (%1)</source>
+        <extracomment>Why a table of kinds was refused: %1 is the most kinds a schedule holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kind %1: %2</source>
+        <extracomment>A refusal of one kind: %1 is its kind number, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DayruleWidget</name>
