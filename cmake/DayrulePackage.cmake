@@ -100,12 +100,15 @@ else()
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/dayrule.pc.in ${PROJECT_BINARY_DIR}/dayrule.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dayrule.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-# The widget's: its static libraries need the Qt host's, the control's and, where the host was
-# built with it, libxcb.
+# The widget's, with the schedule that its ranges come from: its static libraries also need the
+# Qt host's, the control's, libical and, where the host was built with it, libxcb.
 if(TARGET dayrule_widget)
   set(DAYRULE_PC_WIDGET_PRIVATE "")
-  if(DAYRULE_QT_XCB AND NOT BUILD_SHARED_LIBS)
-    set(DAYRULE_PC_WIDGET_PRIVATE " xcb")
+  if(NOT BUILD_SHARED_LIBS)
+    string(APPEND DAYRULE_PC_WIDGET_PRIVATE " libical")
+    if(DAYRULE_QT_XCB)
+      string(APPEND DAYRULE_PC_WIDGET_PRIVATE " xcb")
+    endif()
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/dayrule-widget.pc.in
                  ${PROJECT_BINARY_DIR}/dayrule-widget.pc @ONLY)
