@@ -121,6 +121,19 @@ void TDayrule::SetDate(const std::string& value) {
     Invalidate();
 }
 
+void TDayrule::SetCaptionShown(bool value) {
+    FlagSetter(&TDayrule::FCaptionShown, value);
+}
+
+// Nothing the user started may finish as a change once the ruler is read only.
+void TDayrule::SetReadOnly(bool value) {
+    if (value == FReadOnly) return;
+    FReadOnly = value;
+    if (!FReadOnly) return;
+    if (FDragging) CancelDrag();
+    CancelKeySelection();
+}
+
 void TDayrule::SetDateTextFont(const TFont* value) {
     if (value == FDateTextFont.get()) return;
     FDateTextFont->Assign(value);

@@ -8,6 +8,7 @@
 #include "../platform/components/Control.h"
 #include "../platform/text/StringList.h"
 #include "RulerGeometry.h"
+#include "RulerWords.h"
 
 #include <cstdint>
 #include <functional>
@@ -132,6 +133,24 @@ public:
     bool MergeRanges() const { return FMergeRanges; }
     void SetMergeRanges(bool value);
 
+    // ---- abilities for hosts, all off by default ----
+    // Read only: the mouse and the keys change no range. The caret still moves (the arrows,
+    // Home, End, a click in the band), so the ranges can still be read one by one; a press
+    // starts no drag and no edit, Shift extends nothing, and Enter, Space, Delete and Backspace
+    // are left to the host. Switching it on cancels a drag or a pending key selection.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    // Whether the date caption is drawn on the date band; off, the band shows its colour only
+    // (a host's "no date").
+    bool CaptionShown() const { return FCaptionShown; }
+    void SetCaptionShown(bool value);
+    // The words of the labels and texts (RulerWords.h); the defaults are the ruler's own.
+    const TRulerWords& Words() const { return FWords; }
+    void SetWords(const TRulerWords& value);
+    // The hour label of clock hour `hour` (taken modulo 24) in the current form: "9:00",
+    // "9:30" with CenterTime, "9:00 AM" in AM/PM form.
+    std::string HourLabel(int hour) const;
+
     // The clock text of quarter index q ("hh:mm" or "hh:mm AM/PM"); a negative index reads as 0.
     std::string QuarterToTimeText(std::int16_t quarter) const;
     // The quarter index of a clock text, counted up to the next quarter; 0 for a text that is no
@@ -221,6 +240,9 @@ public:
     std::string RangeName(int index) const;
     // Every range, in list order: "09:00 to 10:30, 13:00 to 14:00"; empty without ranges.
     std::string ValueText() const;
+    // A time text as the texts above say it: with the words' designators in place of a stored
+    // "AM" or "PM".
+    std::string ShownTime(std::string_view text) const;
 
     // Raised once, exactly when the user changed the stored ranges: a release, Enter or Space
     // that stored something other than what was there, an edge drag or a move that changed a
@@ -351,6 +373,9 @@ private:
     bool FKeySelecting = false;
     bool FEditRanges = false;
     bool FMergeRanges = false;
+    bool FReadOnly = false;
+    bool FCaptionShown = true;
+    TRulerWords FWords;
     TEdit FEdit;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;

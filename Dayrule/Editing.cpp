@@ -29,7 +29,7 @@ void TDayrule::SetEditRanges(bool value) {
 }
 
 TPressHit TDayrule::PressAt(int x, int y, TMouseButton button) const {
-    if (!PressStartsDrag(x, y)) return {};
+    if (FReadOnly || !PressStartsDrag(x, y)) return {};
     if (FEditRanges && InBandRows(y)) {
         const int grab = GrabWidth(Geometry());
         for (int i = RangeCount() - 1; i >= 0; --i) {

@@ -102,6 +102,11 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
         return;
     }
     if (!Geometry().HasGrid()) return;
+    // Read only, the keys that change the ranges are the host's; the caret keys move alone.
+    if (FReadOnly) {
+        if (key != VK_LEFT && key != VK_RIGHT && key != VK_HOME && key != VK_END) return;
+        shift = static_cast<TShiftState>(shift & ~ssShift);
+    }
     const int step = CaretStep();
     switch (key) {
     case VK_LEFT:

@@ -12,6 +12,12 @@ void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     HideBand();
     FKeySelecting = false;
     const RulerGeometry g = Geometry();
+    if (FReadOnly) {
+        // Only the caret goes where the press was, so the keys read on from there.
+        if (PressStartsDrag(x, y) && g.HasGrid()) SetCaret(g.QuarterAt(x));
+        TPaintBox::MouseDown(button, shift, x, y);
+        return;
+    }
     FDragStartX = FDragEndX = Clamp16(x);
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());

@@ -7,7 +7,6 @@
 #include "Dayrule/PaintCache.h"
 #include "Dayrule/Ticks.h"
 #include "platform/components/Beep.h"
-#include "platform/text/DateTime.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +34,8 @@ bool TLayerKey::Matches(const TDayrule& r, const TPixelScale& scale, bool paired
            FColors == Resolved(r) && FFont == *r.Font() && FDateFont == *r.DateTextFont() &&
            FDate == r.Date() && FTimeSlots == r.TimeSlots() && FStartHour == r.StartHour() &&
            FAMPMFormat == r.AMPMFormat() && FHalfHourIncrements == r.HalfHourIncrements() &&
-           FCenterTime == r.CenterTime() && FPaired == paired;
+           FCenterTime == r.CenterTime() && FCaptionShown == r.CaptionShown() &&
+           FWords == r.Words() && FPaired == paired;
 }
 
 void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) {
@@ -52,6 +52,8 @@ void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) 
     FAMPMFormat = r.AMPMFormat();
     FHalfHourIncrements = r.HalfHourIncrements();
     FCenterTime = r.CenterTime();
+    FCaptionShown = r.CaptionShown();
+    FWords = r.Words();
     FPaired = paired;
 }
 
@@ -149,14 +151,7 @@ void TDayrule::DrawSlot(TCanvas& c, int x, int hour) {
 // midnight; slots of the next day are labelled with its hours (24 reads as 0:00 or 12:00 AM).
 void TDayrule::DrawHourLabel(TCanvas& c, int x, int hour) {
     if (!(FStartHour < FTimeSlots || hour < 24)) return;
-    const int clock = hour % 24;
-    std::string text;
-    if (FAMPMFormat) {
-        const int shown = clock % 12 == 0 ? 12 : clock % 12;
-        text = IntToStr(shown) + (FCenterTime ? ":30" : ":00") + (clock < 12 ? " AM" : " PM");
-    } else {
-        text = IntToStr(clock) + (FCenterTime ? ":30" : ":00");
-    }
+    const std::string text = HourLabel(hour);
     const RulerGeometry g = Geometry();
     const int left = FCenterTime ? g.HalfHourTick(x) - c.TextWidth(text) / 2 : x + 2;
     const int top = c.PenPos().Y + c.Font.Height() - g.Height() / 6;
@@ -175,7 +170,7 @@ void TDayrule::DrawDateBand(TCanvas& c) {
     const int captionWidth = c.TextWidth(FDate);
     const int captionLeft =
         FStartHour < FTimeSlots ? w / 2 - captionWidth / 2 : w / 2 - w / 4 - captionWidth / 2;
-    c.TextOut(captionLeft, 4, FDate);
+    if (FCaptionShown) c.TextOut(captionLeft, 4, FDate);
     c.Font.SetColor(labelColor);
     c.Brush.Color = FColor;
 }

@@ -10,10 +10,11 @@
 //
 // The layers are drawn again only when something they are drawn from changes: the size and
 // scale, every colour as resolved through the system colour table (so a palette loaded into the
-// table is seen), both fonts, the date, the slots, the start hour, the flags and whether the
-// lists are paired.
+// table is seen), both fonts, the date and whether it is shown, the slots, the start hour, the
+// flags, the words of the labels and whether the lists are paired.
 
 #include "Dayrule/RangeRuns.h"
+#include "Dayrule/RulerWords.h"
 #include "platform/canvas/CanvasState.h"
 #include "platform/pixels/Surface.h"
 
@@ -47,6 +48,9 @@ private:
     bool FAMPMFormat = false;
     bool FHalfHourIncrements = false;
     bool FCenterTime = false;
+    bool FCaptionShown = true;
+    // The labels' separator and designators.
+    TRulerWords FWords;
     bool FPaired = false;
 };
 

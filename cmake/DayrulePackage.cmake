@@ -1,15 +1,18 @@
 # What `cmake --install` puts under the prefix:
 #   lib/                      the libraries: dayrule_core, dayrule (the control), and with Qt
 #                             dayrule_qt and dayrule_widget
-#   include/dayrule/          DayruleWidget.h, DayruleRange.h, DayruleKind.h, DayruleSchedule.h,
-#                             DayruleScheduleFile.h (Qt only); Dayrule/ and platform/
-#                             for the toolkit-free control, whose headers include each other by
-#                             relative paths, so only include/ goes on a consumer's include path
+#   include/dayrule/          DayruleWidget.h, DayruleRange.h, DayruleResult.h, DayruleKind.h,
+#                             DayruleSchedule.h, DayruleScheduleFile.h (Qt only); Dayrule/ and
+#                             platform/ for the toolkit-free control, whose headers include each
+#                             other by relative paths, so only include/ goes on a consumer's
+#                             include path
 #   lib/cmake/Dayrule/        DayruleConfig.cmake with its version file and the exported targets
 #                             Dayrule::Core, Dayrule::Dayrule (and Dayrule::Schedule, then
 #                             Dayrule::QtHost and Dayrule::Widget, in files of their own, loaded
 #                             with Qt 6)
-#   lib/pkgconfig/dayrule.pc  the toolkit-free control for pkg-config
+#   lib/pkgconfig/dayrule.pc  the toolkit-free control for pkg-config, and with Qt
+#                             dayrule-widget.pc, the widget
+#   share/dayrule/translations  the widget's translations, dayrule_<language>.qm
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Dayrule)
@@ -34,7 +37,7 @@ install(FILES ${DAYRULE_PLATFORM_FORWARDS} DESTINATION ${header_dir}/platform)
 # private helpers. A public header that includes one not listed here fails the consumer build.
 # Geometry.h is the earlier name of RulerGeometry.h, kept for programs that include it.
 install(FILES ${PROJECT_SOURCE_DIR}/Dayrule/Dayrule.h ${PROJECT_SOURCE_DIR}/Dayrule/RulerGeometry.h
-  DESTINATION ${header_dir}/Dayrule)
+  ${PROJECT_SOURCE_DIR}/Dayrule/RulerWords.h DESTINATION ${header_dir}/Dayrule)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/forward/Geometry.h
      CONTENT "#pragma once\n#include \"RulerGeometry.h\"\n")
 install(FILES ${PROJECT_BINARY_DIR}/forward/Geometry.h DESTINATION ${header_dir}/Dayrule)
@@ -53,6 +56,7 @@ if(TARGET dayrule_schedule)
 endif()
 
 set(DAYRULE_WITH_WIDGET OFF)
+set(DAYRULE_WITH_TRANSLATIONS OFF)
 if(TARGET dayrule_widget)
   set(DAYRULE_WITH_WIDGET ON)
   install(TARGETS vcl_qt dayrule_widget EXPORT DayruleWidgetTargets
@@ -61,6 +65,11 @@ if(TARGET dayrule_widget)
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/widget/include/dayrule/ DESTINATION ${header_dir})
   install(EXPORT DayruleWidgetTargets NAMESPACE Dayrule:: DESTINATION ${config_dir})
+  get_target_property(qm_files dayrule_widget DAYRULE_QM_FILES)
+  if(qm_files)
+    set(DAYRULE_WITH_TRANSLATIONS ON)
+    install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/dayrule/translations)
+  endif()
 endif()
 
 # What the config file needs to know about this build.
@@ -91,3 +100,18 @@ else()
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/dayrule.pc.in ${PROJECT_BINARY_DIR}/dayrule.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dayrule.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# The widget's, with the schedule that its ranges come from: its static libraries also need the
+# Qt host's, the control's, libical and, where the host was built with it, libxcb.
+if(TARGET dayrule_widget)
+  set(DAYRULE_PC_WIDGET_PRIVATE "")
+  if(NOT BUILD_SHARED_LIBS)
+    string(APPEND DAYRULE_PC_WIDGET_PRIVATE " libical")
+    if(DAYRULE_QT_XCB)
+      string(APPEND DAYRULE_PC_WIDGET_PRIVATE " xcb")
+    endif()
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/dayrule-widget.pc.in
+                 ${PROJECT_BINARY_DIR}/dayrule-widget.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/dayrule-widget.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()

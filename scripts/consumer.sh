@@ -4,12 +4,13 @@
 #   2. the same with shared libraries;
 #   3. the project as a subproject through add_subdirectory, shared libraries;
 #   4. the project through FetchContent from an archive of its files, static libraries.
-# Against the static prefix it also compiles every installed header on its own (so a header that
-# is not installed, or that reaches for the source tree, fails here; the Qt-only headers with
-# -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror) and builds and runs a headless program
-# through the pkg-config file. Against both prefixes it builds and runs the snippet of
-# docs/schedule-files.md that saves a week as iCalendar, as the page has it. The subproject builds must not have looked for
-# any test tool, and shared programs must find every library they need.
+# Against the static prefix it also compiles every installed header on its own with the strict
+# warnings a consumer may build with (so a header that is not installed, that reaches for the
+# source tree or that warns fails here), builds the README's snippets exactly as they stand in
+# it, and builds and runs a headless program through dayrule.pc. Against both prefixes it builds
+# and runs a widget program through dayrule-widget.pc, and the snippet of docs/schedule-files.md
+# that saves a week as iCalendar, as the page has it. The subproject builds must not have looked
+# for any test tool, and shared programs must find every library they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -48,19 +49,31 @@ check_links() { # <build dir>
   fi
 }
 
+# The warnings a careful consumer turns into errors; the headers must not trip them.
+strict=(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
+
+# Qt's own headers come as system headers, as CMake hands them to a consumer, so that only the
+# package's headers are held to the warnings.
+qt_flags() { # <pkg-config arguments...>
+  pkg-config "$@" | sed 's/-I/-isystem /g'
+}
+
 check_headers() { # <prefix>
-  local include=$1/include qt header
-  local -a flags
-  # Qt's own headers as system headers, so that the warnings are about ours.
-  read -r -a qt <<<"$(pkg-config --cflags Qt6Widgets | sed 's/-I/-isystem /g')"
+  local include=$1/include qt header standard
+  read -r -a qt <<<"$(qt_flags --cflags Qt6Widgets)"
   while read -r header; do
-    # The widget's and the schedule's headers include Qt only and ask for no more than Qt does.
+    # The widget's and the schedule's headers include Qt only, ask for no more than Qt does and
+    # are what Qt programs built with clang include too.
     case $header in
-      dayrule/*/*) flags=(-std=c++20) ;;
-      *) flags=(-std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror) ;;
+      dayrule/*/*) standard=c++20 ;;
+      *)
+        standard=c++17
+        echo "#include <$header>" | clang++ -std=$standard -fPIC -fsyntax-only -x c++ \
+          -I"$include" "${qt[@]}" "${strict[@]}" - || fail "<$header> warns under clang"
+        ;;
     esac
-    echo "#include <$header>" | g++ "${flags[@]}" -fPIC -fsyntax-only -x c++ -I"$include" "${qt[@]}" - ||
-      fail "<$header> does not compile on its own"
+    echo "#include <$header>" | g++ -std=$standard -fPIC -fsyntax-only -x c++ -I"$include" \
+      "${qt[@]}" "${strict[@]}" - || fail "<$header> does not compile cleanly on its own"
   done < <(cd "$include" && find dayrule -name '*.h' | sort)
 }
 
@@ -93,22 +106,72 @@ CMAKE
     fail "the snippet did not save the week it describes"
 }
 
-check_pkg_config() { # <prefix>
-  cat >"$work/headless.cpp" <<'CPP'
-#include <dayrule/Dayrule/Dayrule.h>
-#include <dayrule/platform/Messages.h>
-// A ruler painted without any toolkit: its left bevel is in the shadow colour.
-int main() {
-    vcl::TDayrule ruler(nullptr);
-    ruler.SetBounds(0, 0, 772, 58);
-    vcl::ProcessPaintMessages();
-    return ruler.Canvas()->Pixel(1, 30) == vcl::ColorToRGB(vcl::clBtnShadow) ? 0 : 1;
+# The fenced block that follows the line `<!-- consumer: <path> -->` in README.md, written to
+# <folder>/<path>: the snippets as a reader pastes them.
+extract_snippets() { # <folder>
+  awk -v out="$1" '
+    /^<!-- consumer: .* -->$/ { file = $3; next }
+    file != "" && /^```/ && !inside { inside = 1; path = out "/" file; next }
+    inside && /^```$/ { inside = 0; file = ""; close(path); next }
+    inside { print > path }
+  ' README.md
 }
-CPP
+
+check_snippets() { # <prefix>
+  local snippets=$work/snippets
+  mkdir -p "$snippets/headless" "$snippets/planner"
+  extract_snippets "$snippets"
+  for project in headless planner; do
+    [ -s "$snippets/$project/CMakeLists.txt" ] && [ -s "$snippets/$project/main.cpp" ] ||
+      fail "README.md has no $project snippets"
+    quiet cmake -S "$snippets/$project" -B "$snippets/$project-build" "${common[@]}" \
+      -DCMAKE_PREFIX_PATH="$1"
+    quiet cmake --build "$snippets/$project-build"
+  done
+  [ "$("$snippets/headless-build/headless")" = "a block at x = 100" ] ||
+    fail "the README's headless program did not find its block"
+}
+
+# The README's headless program again, built with the flags dayrule.pc gives (after
+# check_snippets, which extracted it).
+check_pkg_config() { # <prefix>
   local flags
   read -r -a flags <<<"$(PKG_CONFIG_PATH="$1/lib/pkgconfig" pkg-config --cflags --libs --static dayrule)"
-  quiet g++ -std=c++20 "$work/headless.cpp" -o "$work/headless" "${flags[@]}"
-  "$work/headless" || fail "the pkg-config program painted the wrong pixels"
+  quiet g++ -std=c++20 "$work/snippets/headless/main.cpp" -o "$work/headless-pc" "${flags[@]}"
+  [ "$("$work/headless-pc")" = "a block at x = 100" ] ||
+    fail "the pkg-config program painted the wrong pixels"
+}
+
+# A widget program built through dayrule-widget.pc alone, run offscreen: it finds the installed
+# translations through the file's translationsdir and hears the ruler's German name.
+check_widget_pkg_config() { # <prefix> <--static or nothing>
+  local prefix=$1 pc=$1/lib/pkgconfig flags dir
+  cat >"$work/widget.cpp" <<'CPP'
+#include <dayrule/DayruleWidget.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTranslator german;
+    if (!german.load("dayrule_de", DAYRULE_TRANSLATIONS)) return 2;
+    QApplication::installTranslator(&german);
+    DayruleWidget ruler;
+    if (!ruler.addRange(QTime(9, 0), QTime(10, 30))) return 3;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&ruler);
+    return iface && iface->text(QAccessible::Name) == "Zeitleiste" ? 0 : 1;
+}
+CPP
+  read -r -a flags <<<"$(PKG_CONFIG_PATH="$pc" qt_flags --cflags --libs ${2:-} dayrule-widget)"
+  dir=$(PKG_CONFIG_PATH="$pc" pkg-config --variable=translationsdir dayrule-widget)
+  [ -f "$dir/dayrule_de.qm" ] || fail "dayrule-widget.pc names no folder of translations"
+  quiet g++ -std=c++17 -fPIC "${strict[@]}" "$work/widget.cpp" -o "$work/widget${2:-}" \
+    -DDAYRULE_TRANSLATIONS="\"$dir\"" "${flags[@]}" -Wl,-rpath,"$prefix/lib"
+  mkdir -p -m 700 "$work/runtime"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$work/widget${2:-}" ||
+    fail "the pkg-config widget program (${2:-shared}) did not speak German"
 }
 
 check_no_test_tools() { # <build dir>
@@ -131,13 +194,16 @@ step "install, static; find_package"
 install_package static OFF
 build_example "$root/examples" "$work/static-example" -DCMAKE_PREFIX_PATH="$work/static-prefix"
 check_headers "$work/static-prefix"
+check_snippets "$work/static-prefix"
 check_pkg_config "$work/static-prefix"
+check_widget_pkg_config "$work/static-prefix" --static
 check_schedule_snippet "$work/static-prefix" static
 
 step "install, shared; find_package"
 install_package shared ON
 build_example "$root/examples" "$work/shared-example" -DCMAKE_PREFIX_PATH="$work/shared-prefix"
 check_links "$work/shared-example"
+check_widget_pkg_config "$work/shared-prefix"
 check_schedule_snippet "$work/shared-prefix" shared
 
 step "add_subdirectory, shared"

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev libfreetype-dev libfontconfig-dev libpng-dev
   libical-dev tzdata
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-apps x11-utils python3

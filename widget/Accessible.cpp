@@ -9,6 +9,7 @@
 #include "widget/Accessible.h"
 
 #include "widget/WidgetPrivate.h"
+#include "widget/Words.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -111,9 +112,8 @@ public:
         if (!ruler || !isValid()) return {};
         switch (t) {
         case QAccessible::Name:
-            return widget()->accessibleName().isEmpty()
-                       ? QString::fromLatin1(vcl::TDayrule::kAccessibleName)
-                       : widget()->accessibleName();
+            return widget()->accessibleName().isEmpty() ? dayrule_widget::AccessibleName()
+                                                        : widget()->accessibleName();
         case QAccessible::Description:
             return widget()->accessibleDescription().isEmpty()
                        ? QString::fromStdString(ruler->Description())
@@ -123,6 +123,12 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = Widget()->isReadOnly();
+        return s;
     }
 
     int childCount() const override {

@@ -1,49 +1,56 @@
-// The widget's colours and fonts: read as they show, signalled when what they read changes,
-// whether by a setter or by the application's palette.
-#include "platform/qt/Palette.h"
+// The widget's colours and fonts: resolved from the widget's own palette and font as any Qt
+// widget resolves them (set on the widget, inherited from its parents, from a style sheet or
+// from the application), read as they show, signalled when what they read changes.
+//
+// The ruler is given explicit colours, never the platform's system colours, so that each widget
+// shows its own palette; the system colour table is left to programs that use the ruler through
+// the platform (the demo).
 #include "platform/qt/QtFont.h"
 #include "widget/WidgetPrivate.h"
 
-#include <QApplication>
+#include <QPalette>
 
 namespace {
 
 using vcl::TColor;
 using vcl::TDayrule;
 
+// The band ticks have no palette role of their own.
+constexpr QPalette::ColorRole kBetweenFaceAndLines = QPalette::NoRole;
+
 struct ColorProperty {
     TColor (*Get)(const TDayrule&);
     void (*Set)(TDayrule&, TColor);
-    // The ruler's own default, given back by an invalid QColor.
-    TColor Default;
+    // Where a colour left to its default comes from.
+    QPalette::ColorRole Role;
     void (DayruleWidget::*Changed)(const QColor&);
 };
 
 // In the order of DayruleColor.
 const ColorProperty kColors[] = {
     {[](const TDayrule& r) { return r.Color(); }, [](TDayrule& r, TColor c) { r.SetColor(c); },
-     vcl::clBtnFace, &DayruleWidget::colorChanged},
+     QPalette::Button, &DayruleWidget::colorChanged},
     {[](const TDayrule& r) { return r.LineColor(); },
-     [](TDayrule& r, TColor c) { r.SetLineColor(c); }, vcl::clBtnText,
+     [](TDayrule& r, TColor c) { r.SetLineColor(c); }, QPalette::ButtonText,
      &DayruleWidget::lineColorChanged},
     {[](const TDayrule& r) { return r.ShadowColor(); },
-     [](TDayrule& r, TColor c) { r.SetShadowColor(c); }, vcl::clBtnShadow,
+     [](TDayrule& r, TColor c) { r.SetShadowColor(c); }, QPalette::Dark,
      &DayruleWidget::shadowColorChanged},
     {[](const TDayrule& r) { return r.HighlightColor(); },
-     [](TDayrule& r, TColor c) { r.SetHighlightColor(c); }, vcl::clBtnHighlight,
+     [](TDayrule& r, TColor c) { r.SetHighlightColor(c); }, QPalette::Light,
      &DayruleWidget::highlightColorChanged},
     {[](const TDayrule& r) { return r.DateBoxColor(); },
-     [](TDayrule& r, TColor c) { r.SetDateBoxColor(c); }, vcl::clActiveCaption,
+     [](TDayrule& r, TColor c) { r.SetDateBoxColor(c); }, QPalette::Highlight,
      &DayruleWidget::dateBoxColorChanged},
     {[](const TDayrule& r) { return r.LineSelectColor(); },
-     [](TDayrule& r, TColor c) { r.SetLineSelectColor(c); }, vcl::clGray,
+     [](TDayrule& r, TColor c) { r.SetLineSelectColor(c); }, kBetweenFaceAndLines,
      &DayruleWidget::lineSelectColorChanged},
     {[](const TDayrule& r) { return r.SelectedColor(); },
-     [](TDayrule& r, TColor c) { r.SetSelectedColor(c); }, vcl::clHighlight,
+     [](TDayrule& r, TColor c) { r.SetSelectedColor(c); }, QPalette::Highlight,
      &DayruleWidget::selectedColorChanged},
     // The fonts' colours: the label font asks for a repaint itself, the date font does not.
     {[](const TDayrule& r) { return r.Font()->Color(); },
-     [](TDayrule& r, TColor c) { r.Font()->SetColor(c); }, vcl::clWindowText,
+     [](TDayrule& r, TColor c) { r.Font()->SetColor(c); }, QPalette::Text,
      &DayruleWidget::textColorChanged},
     {[](const TDayrule& r) { return r.DateTextFont()->Color(); },
      [](TDayrule& r, TColor c) {
@@ -51,12 +58,20 @@ const ColorProperty kColors[] = {
          r.DateTextFont()->SetColor(c);
          r.Invalidate();
      },
-     vcl::clCaptionText, &DayruleWidget::dateTextColorChanged},
+     QPalette::HighlightedText, &DayruleWidget::dateTextColorChanged},
 };
 static_assert(std::size(kColors) == static_cast<std::size_t>(DayruleColor::Count));
 
 const ColorProperty& PropertyOf(DayruleColor role) {
     return kColors[static_cast<int>(role)];
+}
+
+// The band ticks stand on the face between blocks and inside them. A fixed grey has little
+// contrast on a dark face; halfway between the face and the lines, they keep about the square
+// root of the lines' contrast on any face, light or dark.
+QColor Halfway(const QColor& a, const QColor& b) {
+    return QColor((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
+                  (a.blue() + b.blue() + 1) / 2);
 }
 
 } // namespace
@@ -68,9 +83,28 @@ QColor DayruleWidgetPrivate::ShownColor(DayruleColor role) const {
 }
 
 void DayruleWidgetPrivate::SetColor(DayruleColor role, const QColor& color) {
-    const ColorProperty& p = PropertyOf(role);
-    p.Set(*FRuler, color.isValid() ? vcl::FromQColor(color) : p.Default);
-    ReportColor(role);
+    FChosenColors[static_cast<int>(role)] = color.isValid() ? color.toRgb() : QColor();
+    ResolveColors();
+}
+
+void DayruleWidgetPrivate::ResolveColors() {
+    const QPalette& palette = q.palette();
+    const QPalette::ColorGroup group = q.isEnabled() ? QPalette::Active : QPalette::Disabled;
+    auto wanted = [&](DayruleColor role) {
+        const QColor& chosen = FChosenColors[static_cast<int>(role)];
+        if (chosen.isValid()) return chosen;
+        const QPalette::ColorRole from = PropertyOf(role).Role;
+        if (from == kBetweenFaceAndLines)
+            return Halfway(ShownColor(DayruleColor::Background), ShownColor(DayruleColor::Line));
+        return palette.color(group, from);
+    };
+    // In table order, so the face and the lines are there before the ticks between them.
+    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i) {
+        const auto role = static_cast<DayruleColor>(i);
+        PropertyOf(role).Set(*FRuler, vcl::FromQColor(wanted(role)));
+    }
+    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
+        ReportColor(static_cast<DayruleColor>(i));
 }
 
 void DayruleWidgetPrivate::ReportColor(DayruleColor role) {
@@ -81,21 +115,29 @@ void DayruleWidgetPrivate::ReportColor(DayruleColor role) {
     emit(q.*PropertyOf(role).Changed)(vcl::ToQColor(now));
 }
 
-void DayruleWidgetPrivate::FollowPalette() {
-    // The platform reloads the table too; doing it here as well keeps this independent of the
-    // order in which Qt tells the application and its widgets.
-    vcl::LoadSystemColors(QApplication::palette());
-    FRuler->Invalidate();
-    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
-        ReportColor(static_cast<DayruleColor>(i));
-}
-
 void DayruleWidgetPrivate::FollowFont() {
     const vcl::TFont font = vcl::FromQFont(q.font(), FRuler->Font()->Color());
-    if (font == *FRuler->Font()) return;
-    FRuler->SetFont(&font);
+    const bool labelsChanged = !(font == *FRuler->Font());
+    if (labelsChanged) FRuler->SetFont(&font);
+    // The caption follows the labels' font, bold, unless it has a font of its own.
+    SetDateFont(FChosenDateFont);
+    if (!labelsChanged) return;
     q.updateGeometry();
     emit q.fontChanged(q.font());
+}
+
+void DayruleWidgetPrivate::SetDateFont(const QFont& font) {
+    FChosenDateFont = font;
+    // What the chosen font leaves unset comes from the default, as in QWidget::setFont; QFont()
+    // sets nothing, so it is the default.
+    QFont standard = q.font();
+    standard.setBold(true);
+    const vcl::TFont wanted =
+        vcl::FromQFont(FChosenDateFont.resolve(standard), FRuler->DateTextFont()->Color());
+    if (wanted == *FRuler->DateTextFont()) return;
+    FRuler->SetDateTextFont(&wanted);
+    q.updateGeometry();
+    emit q.dateTextFontChanged(vcl::ToQFont(*FRuler->DateTextFont()));
 }
 
 // ---- the widget ----------------------------------------------------------------------------
@@ -161,10 +203,5 @@ QFont DayruleWidget::dateTextFont() const {
 }
 
 void DayruleWidget::setDateTextFont(const QFont& font) {
-    vcl::TDayrule& r = d->Ruler();
-    const vcl::TFont wanted = vcl::FromQFont(font, r.DateTextFont()->Color());
-    if (wanted == *r.DateTextFont()) return;
-    r.SetDateTextFont(&wanted);
-    updateGeometry();
-    emit dateTextFontChanged(dateTextFont());
+    d->SetDateFont(font);
 }

@@ -1,12 +1,13 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
 #include "platform/qt/GraphicHost.h"
-#include "platform/qt/QtFont.h"
 #include "platform/qt/Startup.h"
+#include "platform/text/DateTime.h"
 #include "widget/Keys.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
 #include "widget/RulerFit.h"
 #include "widget/WidgetPrivate.h"
+#include "widget/Words.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -34,8 +35,12 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     };
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
-    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
-        FShownColors[i] = vcl::FromQColor(ShownColor(static_cast<DayruleColor>(i)));
+    // What the widget is given from the start, taken in before anyone listens: its palette, its
+    // font, its language and today's date.
+    ResolveColors();
+    FollowFont();
+    FollowLanguage();
+    SetDate(QDate::currentDate());
 }
 
 DayruleWidgetPrivate::~DayruleWidgetPrivate() {
@@ -61,6 +66,51 @@ void DayruleWidgetPrivate::Selected(const std::string& start, const std::string&
     emit q.rangeSelected(range.start, range.end, appended);
 }
 
+void DayruleWidgetPrivate::FollowLanguage() {
+    FRuler->SetWords(dayrule_widget::TranslatedWords());
+    q.updateGeometry();
+    // Not while the widget is being made: asking for its accessible interface then would leave
+    // a plain widget's interface in Qt's cache.
+    if (Made(q)) SyncAccessible();
+}
+
+// The caption's text is the date written in the short date format; the date itself is kept, since
+// a two-digit year would not read back as it was.
+void DayruleWidgetPrivate::SetDate(const QDate& date) {
+    vcl::TDateTime value = 0;
+    const bool shown =
+        date.isValid() && vcl::TryEncodeDate(date.year(), date.month(), date.day(), value);
+    if (shown) FRuler->SetDate(vcl::DateToStr(value));
+    FRuler->SetCaptionShown(shown);
+    ReportDate(shown ? date : QDate(), shown ? FRuler->Date() : std::string());
+}
+
+void DayruleWidgetPrivate::SetDateText(const QString& text) {
+    FRuler->SetDate(text.toStdString());
+    FRuler->SetCaptionShown(true);
+    vcl::TDateTime value = 0;
+    QDate date;
+    if (vcl::TryStrToDate(FRuler->Date(), value)) {
+        int year = 0, month = 0, day = 0;
+        vcl::DecodeDate(value, year, month, day);
+        date = QDate(year, month, day);
+    }
+    ReportDate(date, FRuler->Date());
+}
+
+void DayruleWidgetPrivate::ReportDate(const QDate& date, const std::string& text) {
+    // Also called while the widget is being made, so it reads its own fields only.
+    const QString now = QString::fromStdString(text);
+    const bool dateChanged = date != FDate, textChanged = now != FKnownDateText;
+    FDate = date;
+    FKnownDateText = now;
+    if (textChanged) {
+        q.updateGeometry();
+        emit q.dateTextChanged(FKnownDateText);
+    }
+    if (dateChanged) emit q.dateChanged(FDate);
+}
+
 // ---- the widget ----------------------------------------------------------------------------
 
 DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
@@ -71,8 +121,6 @@ DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Tab and a click give it the focus; the ruler shows it with a focus rectangle and a caret.
     setFocusPolicy(Qt::StrongFocus);
-    // The labels' font is the widget's own, set here so that it does not follow the parent's.
-    QWidget::setFont(vcl::ToQFont(*d->Ruler().Font()));
     d->LayoutRuler();
 }
 
@@ -93,8 +141,14 @@ bool DayruleWidget::halfHourIncrements() const {
 bool DayruleWidget::centerTime() const {
     return d->Ruler().CenterTime();
 }
-QString DayruleWidget::date() const {
-    return QString::fromStdString(d->Ruler().Date());
+QDate DayruleWidget::date() const {
+    return d->Date();
+}
+QString DayruleWidget::dateText() const {
+    return d->DateText();
+}
+bool DayruleWidget::isReadOnly() const {
+    return d->Ruler().ReadOnly();
 }
 
 void DayruleWidget::setTimeSlots(int count) {
@@ -115,15 +169,17 @@ void DayruleWidget::setStartHour(int hour) {
     emit startHourChanged(startHour());
 }
 
+// The ruler's own switch moves a start hour above 12 back by 12, a rule of its stored layouts.
+// The widget keeps the hours the user was looking at instead: the AM/PM ruler shows every start
+// hour (from 14 its labels read 2:00 PM, 3:00 PM, ...), so the hour is put back.
 void DayruleWidget::setAmpmFormat(bool on) {
-    const bool before = ampmFormat();
+    if (on == ampmFormat()) return;
     const int hour = startHour();
     d->Ruler().SetAMPMFormat(on);
-    if (ampmFormat() == before) return;
+    d->Ruler().SetStartHour(hour);
     updateGeometry();
     d->SyncAccessible();
     emit ampmFormatChanged(on);
-    if (startHour() != hour) emit startHourChanged(startHour());
 }
 
 void DayruleWidget::setHalfHourIncrements(bool on) {
@@ -140,12 +196,21 @@ void DayruleWidget::setCenterTime(bool on) {
     emit centerTimeChanged(on);
 }
 
-void DayruleWidget::setDate(const QString& date) {
-    const std::string before = d->Ruler().Date();
-    d->Ruler().SetDate(date.toStdString());
-    if (d->Ruler().Date() == before) return;
-    updateGeometry();
-    emit dateChanged(this->date());
+void DayruleWidget::setDate(const QDate& date) {
+    d->SetDate(date);
+}
+
+void DayruleWidget::setDateText(const QString& text) {
+    d->SetDateText(text);
+}
+
+void DayruleWidget::setReadOnly(bool on) {
+    if (on == isReadOnly()) return;
+    d->Ruler().SetReadOnly(on);
+    // A drag it cancelled takes its band along; the cursor no longer offers a selection.
+    d->Host().Present();
+    d->Pointer().Refresh();
+    emit readOnlyChanged(on);
 }
 
 QSize DayruleWidget::sizeHint() const {
@@ -163,7 +228,7 @@ bool DayruleWidget::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ApplicationPaletteChange:
         // Sent to every widget, also one with a palette of its own.
-        d->FollowPalette();
+        d->ResolveColors();
         break;
     case QEvent::ShortcutOverride: {
         // The ruler's keys work while it has the focus, also where the window has a shortcut
@@ -171,7 +236,8 @@ bool DayruleWidget::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const vcl::TDayrule& ruler = d->Ruler();
         if (ruler.Geometry().HasGrid() &&
-            dayrule_widget::RulerClaimsKey(*key, ruler.Dragging() || ruler.KeySelecting())) {
+            dayrule_widget::RulerClaimsKey(*key, ruler.Dragging() || ruler.KeySelecting(),
+                                           ruler.ReadOnly())) {
             key->accept();
             return true;
         }
@@ -193,10 +259,16 @@ void DayruleWidget::changeEvent(QEvent* event) {
             d->FollowFont();
             break;
         case QEvent::PaletteChange:
-            d->FollowPalette();
+        case QEvent::StyleChange:
+            d->ResolveColors();
             break;
         case QEvent::EnabledChange:
             d->Ruler().SetEnabled(isEnabled());
+            d->ResolveColors();
+            break;
+        case QEvent::LanguageChange:
+        case QEvent::LocaleChange:
+            d->FollowLanguage();
             break;
         default:
             break;

@@ -18,7 +18,7 @@ std::optional<vcl::Word> VirtualKeyOf(int qtKey);
 vcl::TShiftState KeyShiftState(const QKeyEvent& event);
 
 // Whether the ruler takes this key before any shortcut of the window: the keys it acts on, with
-// Escape only while there is something to cancel.
-bool RulerClaimsKey(const QKeyEvent& event, bool somethingToCancel);
+// Escape only while there is something to cancel, and only the caret keys while read only.
+bool RulerClaimsKey(const QKeyEvent& event, bool somethingToCancel, bool readOnly);
 
 } // namespace dayrule_widget

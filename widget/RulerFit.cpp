@@ -3,7 +3,6 @@
 #include "platform/glyphs/Glyphs.h"
 
 #include <algorithm>
-#include <string>
 
 namespace dayrule_widget {
 
@@ -27,13 +26,6 @@ int RuleWidthAtLeast(int needed, int slots) {
     return 4 + RoundUpTo(std::max(needed - 4, n), n);
 }
 
-std::string LabelText(int hour, bool ampm, bool half) {
-    const std::string minutes = half ? ":30" : ":00";
-    if (!ampm) return std::to_string(hour) + minutes;
-    const int shown = hour % 12 == 0 ? 12 : hour % 12;
-    return std::to_string(shown) + minutes + (hour < 12 ? " AM" : " PM");
-}
-
 // Whether labels and caption fit at height h, placed as the paint places them.
 bool FitsHeight(const vcl::TDayrule& ruler, int h) {
     const int band = h / 3;
@@ -49,9 +41,7 @@ bool FitsHeight(const vcl::TDayrule& ruler, int h) {
 int WidestLabel(const vcl::TDayrule& ruler) {
     int widest = 0;
     for (int hour = 0; hour < 24; ++hour)
-        widest =
-            std::max(widest, vcl::GlyphTextWidth(*ruler.Font(), LabelText(hour, ruler.AMPMFormat(),
-                                                                          ruler.CenterTime())));
+        widest = std::max(widest, vcl::GlyphTextWidth(*ruler.Font(), ruler.HourLabel(hour)));
     return widest;
 }
 
@@ -60,7 +50,9 @@ RulerFit FitRuler(const vcl::TDayrule& ruler) {
     const int slot = RoundUpTo(WidestLabel(ruler) + kLabelRoom, 4);
     // The caption is centred on the ruler, or on a quarter of it when the start hour is not below
     // the slot count; room for the second keeps the hint steady while the hours move.
-    const int caption = 2 * vcl::GlyphTextWidth(*ruler.DateTextFont(), ruler.Date()) + 12;
+    const int caption = ruler.CaptionShown()
+                            ? 2 * vcl::GlyphTextWidth(*ruler.DateTextFont(), ruler.Date()) + 12
+                            : 0;
     RulerFit fit;
     fit.MinimumWidth = RuleWidthAtLeast(std::max(4 + slots * slot, caption), slots);
     fit.Width =

@@ -3,6 +3,8 @@
 #include "widget/RangeTexts.h"
 #include "widget/WidgetPrivate.h"
 
+#include <QtGlobal>
+
 using namespace dayrule_widget;
 
 namespace {
@@ -80,6 +82,11 @@ DayruleResult DayruleWidget::setRanges(const QList<DayruleRange>& ranges) {
     }
     d->StoreTexts(starts, ends);
     return {};
+}
+
+void DayruleWidget::replaceRanges(const QList<DayruleRange>& ranges) {
+    if (const DayruleResult result = setRanges(ranges); !result)
+        qWarning("DayruleWidget: the ranges were not set: %s", qUtf8Printable(result.message()));
 }
 
 DayruleResult DayruleWidget::addRange(const DayruleRange& range) {

@@ -6,6 +6,7 @@
 #include "dayrule/DayruleWidget.h"
 #include "widget/Accessible.h"
 
+#include <QDate>
 #include <array>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ namespace dayrule_widget {
 class PointerFeedback;
 }
 
-// The colour properties, in the order of the table in Colors.cpp.
+// The colour properties, in the order of the table in Appearance.cpp.
 enum class DayruleColor {
     Background,
     Line,
@@ -64,12 +65,28 @@ public:
     void ReportRanges();
 
     QColor ShownColor(DayruleColor role) const;
+    // Chooses a colour for the role; an invalid one gives the role back to the palette.
     void SetColor(DayruleColor role, const QColor& color);
-    // The application's palette changed: reload the colour table, repaint, and signal every
-    // colour that now reads differently.
-    void FollowPalette();
-    // QWidget's font changed: it becomes the labels' font.
+    // Gives the ruler the colours the widget shows now: each chosen colour, and for the others
+    // the widget's own palette (its Disabled group while disabled), then signals every colour
+    // that now reads differently. For any change of the palette, the style sheet or the state.
+    void ResolveColors();
+    // QWidget's font changed: it becomes the labels' font, and bold, the caption's unless one
+    // was chosen.
     void FollowFont();
+    // Chooses the caption's font; a font that sets nothing (QFont()) gives back the default.
+    void SetDateFont(const QFont& font);
+    // The words of the labels and texts in the application's language, with the user's time
+    // separator; after a change of the language or the locale.
+    void FollowLanguage();
+
+    QDate Date() const { return FDate; }
+    QString DateText() const { return FKnownDateText; }
+    // Shows the date in the short date format, or no caption for an invalid date; signals what
+    // changed.
+    void SetDate(const QDate& date);
+    // Shows the caption text as the ruler reads it; the date becomes what that text reads as.
+    void SetDateText(const QString& text);
 
     // Keyboard.cpp: hands a key to the ruler; whether the ruler took it.
     bool Key(const QKeyEvent& event);
@@ -80,6 +97,7 @@ public:
 
 private:
     void ReportColor(DayruleColor role);
+    void ReportDate(const QDate& date, const std::string& text);
     void Selected(const std::string& start, const std::string& end, bool appended);
 
     DayruleWidget& q;
@@ -91,4 +109,12 @@ private:
     dayrule_widget::AccessibleReport FAccessible;
     QList<DayruleRange> FKnownRanges;
     std::array<vcl::TColor, static_cast<int>(DayruleColor::Count)> FShownColors{};
+    // The colours set on the widget; an invalid one follows the palette.
+    std::array<QColor, static_cast<int>(DayruleColor::Count)> FChosenColors{};
+    // The caption's font as set on the widget; what it leaves unset follows the labels' font.
+    QFont FChosenDateFont;
+    // The caption's date (invalid while no caption shows) and text (empty then), as last
+    // reported.
+    QDate FDate;
+    QString FKnownDateText;
 };

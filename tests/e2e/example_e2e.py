@@ -6,7 +6,9 @@ screenshot by its black frame, drags across it with xdotool as a user would (onc
 with Ctrl), and reads what the window's list shows from the lines the program prints. Then closes
 the window the way a window manager does and expects exit code 0. Then starts it again with
 --edit-ranges, drags a range, drags its right edge, moves it and removes it with the right
-button, checking the list and the screen after each.
+button, checking the list and the screen after each. Then starts it with --dark, where the ruler
+must show the dark palette's colours (its band ticks halfway between the face and the lines)
+and take a drag, and with Qt's -reverse (right to left), where it must show and take a drag.
 
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
@@ -18,6 +20,12 @@ import time
 from harness import Failure, Session, expect, main_in_xvfb
 
 BLACK = (0, 0, 0)
+# The example's dark palette (--dark): the face, the lines, the selection.
+DARK_FACE = (0x31, 0x36, 0x3B)
+DARK_TEXT = (0xEF, 0xF0, 0xF1)
+DARK_HIGHLIGHT = (0x3D, 0xAE, 0xE9)
+# The band ticks lie halfway between the face and the lines, each channel rounded up.
+DARK_TICK = tuple((f + t + 1) // 2 for f, t in zip(DARK_FACE, DARK_TEXT))
 # The example's ruler: 12 slots from 8:00.
 SLOTS = 12
 START_HOUR = 8
@@ -30,16 +38,19 @@ def clock(quarter):
 
 class ExampleSession(Session):
     def __init__(self, display, program, output, options=(), log_name="example-output.txt",
-                 env=None):
+                 env=None, line=BLACK):
         super().__init__(display, [program, "--print-ranges", *options], output, env=env,
                          log_name=log_name)
         self.log_path = os.path.join(output, log_name)
+        # The colour of the ruler's separator lines: the palette's button text.
+        self.line = line
 
     def find_ruler(self, screen):
         """The ruler's left, top and width on the screen, and the rows of its selection band,
-        from its black lines: the frame's top edge (row 1, columns 2 to Width - 2) is the first
-        long black line of the window; the separator above the selection band and the frame's
-        bottom edge are the last two below it that span the same columns."""
+        from its lines: the frame's top edge (row 1, columns 2 to Width - 2) is the first long
+        black line of the window; the separator above the selection band (in the line colour)
+        and the frame's bottom edge (black) are the last two below it that span the same
+        columns."""
         x0, y0 = self.origin
         w, h = self.size
         for y in range(y0, y0 + h):
@@ -58,7 +69,7 @@ class ExampleSession(Session):
                     run += 1
                 left, top, width = run_start - 2, y - 1, run + 3
                 lines = [r for r in range(top + 2, min(top + 400, y0 + h))
-                         if all(screen.pixel(x, r) == BLACK
+                         if all(screen.pixel(x, r) in (BLACK, self.line)
                                 for x in range(left + 3, left + width - 3, 7))]
                 expect(len(lines) >= 2, "the ruler's lines were not found")
                 return left, top, width, (lines[-2] + 1, lines[-1])
@@ -156,9 +167,68 @@ def run_editing(display, program, output):
         s.close()
 
 
-def run_both(display, program, output):
+def run_dark(display, program, output):
+    s = ExampleSession(display, program, output, ["--dark"], log_name="example-dark-output.txt",
+                       line=DARK_TEXT)
+    try:
+        r = Ruler(s)
+        shot = s.shot()
+        s.save(shot, "dark")
+        expect(shot.pixel(r.column(2), r.y) == DARK_FACE,
+               f"the band shows {shot.pixel(r.column(2), r.y)}, not the dark face {DARK_FACE}")
+        expect(shot.pixel(r.edge(1), r.y) == DARK_TICK,
+               f"a band tick shows {shot.pixel(r.edge(1), r.y)}, not {DARK_TICK}")
+        s.drag(r.path(r.column(4), r.column(9)))
+        s.wait_printed(f"ranges: {clock(4)} - {clock(10)}")
+        shot = s.wait_for("the dark block",
+                          lambda sc: sc.pixel(r.column(6), r.y) == DARK_HIGHLIGHT)
+        s.save(shot, "dark-after-drag")
+        close_and_report(s, "dark palette shown, drag listed")
+    finally:
+        s.close()
+
+
+def minutes(text):
+    hours, mins = text.split(":")
+    return int(hours) * 60 + int(mins)
+
+
+def run_reverse(display, program, output):
+    """Right to left, as far as the widget goes yet: the ruler shows and takes a drag, which
+    stores one range as long as the drag and shows its block under it.
+
+    WAITS FOR THE MIRRORING (issue 21, right to left): the ruler does not mirror yet, so time
+    still runs from the left and this drag stores 09:00 - 10:30 (quarters 4 to 9 of a ruler from
+    8:00). Once it mirrors as QSlider does, time runs from the right: the same screen columns
+    are quarters 38 to 43 and the drag stores 17:30 - 19:00; then check those times here, and
+    that the first hour label stands at the right end."""
+    s = ExampleSession(display, program, output, ["-reverse"],
+                       log_name="example-reverse-output.txt")
+    try:
+        r = Ruler(s)
+        s.drag(r.path(r.column(4), r.column(9)))
+        deadline = time.monotonic() + 10
+        while not (s.printed() and s.printed()[-1] != "ranges:"):
+            expect(time.monotonic() < deadline, "the right-to-left ruler took no drag")
+            time.sleep(0.05)
+        listed = s.printed()[-1][len("ranges: "):].split(", ")
+        expect(len(listed) == 1, f"one drag stored {listed}")
+        start, end = listed[0].split(" - ")
+        expect(minutes(end) - minutes(start) == 90, f"six quarters dragged, {listed[0]} stored")
+        shot = s.wait_for("the block under the drag",
+                          lambda sc: all(sc.pixel(r.column(q), r.y) != sc.pixel(r.column(2), r.y)
+                                         for q in (4, 9)))
+        s.save(shot, "reverse-after-drag")
+        close_and_report(s, f"right to left shown, drag stored {listed[0]}")
+    finally:
+        s.close()
+
+
+def run_all(display, program, output):
     run(display, program, output)
     run_editing(display, program, output)
+    run_dark(display, program, output)
+    run_reverse(display, program, output)
 
 
 def _has_ruler(session, screen):
@@ -170,4 +240,4 @@ def _has_ruler(session, screen):
 
 
 if __name__ == "__main__":
-    sys.exit(main_in_xvfb(__doc__, run_both))
+    sys.exit(main_in_xvfb(__doc__, run_all))

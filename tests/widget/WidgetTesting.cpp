@@ -41,12 +41,19 @@ void Pump() {
     }
 }
 
+void UseClassicFont(DayruleWidget& ruler) {
+    QFont classic("MS Sans Serif");
+    classic.setPixelSize(11);
+    ruler.setFont(classic);
+}
+
 RulerWindow::RulerWindow(int width)
     : FWindow(std::make_unique<QWidget>()), FRuler(new DayruleWidget) {
     QPalette p = FWindow->palette();
     p.setColor(QPalette::Window, QColor(kParentColor));
     FWindow->setPalette(p);
     FWindow->setAutoFillBackground(true);
+    UseClassicFont(*FRuler);
     auto* layout = new QVBoxLayout(FWindow.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FRuler);

@@ -16,8 +16,13 @@ namespace vcl::testing {
 // Lets the event loop handle what is waiting, the queued paint call included.
 void Pump();
 
+// The ruler's classic label font ("MS Sans Serif", 11 pixels; the caption's follows, bold), in
+// which the rows and widths the tests work out by hand hold: a ruler of 58 rows whose hint is
+// 388 pixels. The widget's own default, the application's font, has tests of its own.
+void UseClassicFont(DayruleWidget& ruler);
+
 // A top-level window whose layout (no margins) holds the ruler widget on top, at the window's
-// width, in a parent background of kParentColor.
+// width, in a parent background of kParentColor; the ruler in its classic font.
 class RulerWindow {
 public:
     explicit RulerWindow(int width = 772);

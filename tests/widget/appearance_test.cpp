@@ -77,6 +77,7 @@ TEST_F(DarkPalette, EveryRulerRepaintsInTheNewColours) {
 // such as "10:00" (27 pixels in the default font) inside 32-pixel slots.
 TEST(WidgetSize, TheHintIsTheClassicRuler) {
     DayruleWidget w;
+    vcl::testing::UseClassicFont(w);
     EXPECT_EQ(w.sizeHint(), QSize(388, 58));
     EXPECT_EQ(w.minimumSizeHint(), QSize(388, 58));
     w.setTimeSlots(24);
@@ -123,7 +124,7 @@ TEST_P(WidgetFit, LabelsAndCaptionFitAtTheMinimumSize) {
     caption.setBold(true);
     w.setFont(label);
     w.setDateTextFont(caption);
-    w.setDate("12/31/99");
+    w.setDateText("12/31/99");
     w.setTextColor(Qt::red);
     w.setDateTextColor(Qt::green);
     w.setColor(Qt::white);

@@ -33,6 +33,7 @@ public:
         layout->addWidget(before);
         layout->addWidget(ruler);
         layout->addWidget(after);
+        vcl::testing::UseClassicFont(*ruler);
         window.resize(772, 200);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

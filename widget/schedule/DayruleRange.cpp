@@ -1,8 +1,7 @@
-// The typed range's conversions and the result's sentences.
+// The typed range's conversions.
 #include "dayrule/DayruleRange.h"
 
 #include "StreamVersion.h"
-#include "dayrule/DayruleSchedule.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -45,61 +44,4 @@ QDataStream& operator>>(QDataStream& stream, DayruleRange& range) {
     stream >> start >> end >> kind;
     if (stream.status() == QDataStream::Ok) range = DayruleRange(start, end, kind);
     return stream;
-}
-
-QString DayruleResult::message() const {
-    QString what;
-    const char* noun = "range";
-    switch (m_error) {
-    case NoError:
-        return {};
-    case InvalidTime:
-        what = QStringLiteral("not a valid time");
-        break;
-    case AfterLastQuarter:
-        what = QStringLiteral("a time after 23:45, the ruler's last quarter");
-        break;
-    case EmptyRange:
-        what = QStringLiteral("start and end fall on the same quarter");
-        break;
-    case NoSuchRange:
-        what = QStringLiteral("there is no such range");
-        break;
-    case UnreadableText:
-        what = QStringLiteral("the text is no clock time");
-        break;
-    case UnequalLists:
-        what = QStringLiteral("the start and end lists differ in length");
-        break;
-    case NoSuchDay:
-        what = QStringLiteral("not a day of the week");
-        break;
-    case NoSuchKind:
-        what = QStringLiteral("its kind has no entry in the table of kinds");
-        break;
-    case TooManyRanges:
-        what = QStringLiteral("more ranges than a day keeps (%1)")
-                   .arg(DayruleSchedule::MaxRangesPerDay);
-        break;
-    case BadKindName:
-        what = QStringLiteral("a kind needs a name of 1 to %1 characters")
-                   .arg(DayruleKind::MaxNameLength);
-        noun = "kind";
-        break;
-    case DuplicateKind:
-        what = QStringLiteral("another kind has the same name");
-        noun = "kind";
-        break;
-    case KindInUse:
-        what = QStringLiteral("a stored range has this kind, which the new table lacks");
-        noun = "kind";
-        break;
-    case TooManyKinds:
-        what =
-            QStringLiteral("more kinds than a schedule keeps (%1)").arg(DayruleSchedule::MaxKinds);
-        break;
-    }
-    return m_index >= 0
-               ? QStringLiteral("%1 %2: %3").arg(QLatin1String(noun)).arg(m_index).arg(what)
-               : what;
 }

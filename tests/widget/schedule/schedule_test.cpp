@@ -62,9 +62,10 @@ TEST(DayruleSchedule, TakesRangesAsTheRulerDoes) {
             EXPECT_EQ(Lines(schedule),
                       QStringList({"Mon 01:00-02:00 Comfort", QLatin1String(c.stored)}));
         } else {
-            // Nothing of a refused list is stored, and the message names the refused range.
+            // Nothing of a refused list is stored, and the message names the refused range,
+            // the second, counting from 1 as people do.
             EXPECT_EQ(result.index(), 1);
-            EXPECT_TRUE(result.message().startsWith("range 1: ")) << result.message().toStdString();
+            EXPECT_TRUE(result.message().startsWith("range 2: ")) << result.message().toStdString();
             EXPECT_EQ(Lines(schedule), QStringList({"Mon 06:00-07:00 Comfort"}));
         }
     }

@@ -10,6 +10,8 @@
 // Defined by the schedule library (Dayrule::Schedule), which needs Qt Core and Qt Gui only; the
 // widget library links it.
 
+#include "dayrule/DayruleResult.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QTime>
@@ -50,54 +52,3 @@ QDebug operator<<(QDebug debug, const DayruleRange& range);
 // not know sets the stream's status to ReadCorruptData and leaves the range as it was.
 QDataStream& operator<<(QDataStream& stream, const DayruleRange& range);
 QDataStream& operator>>(QDataStream& stream, DayruleRange& range);
-
-// The outcome of a call that changes ranges or kinds. A refused call stores nothing.
-class [[nodiscard]] DayruleResult {
-public:
-    enum Error {
-        NoError,
-        // A start or end is not a valid QTime.
-        InvalidTime,
-        // A start or end lies after 23:45 (once rounded up to its quarter), where the ruler has
-        // no quarter left.
-        AfterLastQuarter,
-        // Start and end fall on the same quarter: there would be nothing to show.
-        EmptyRange,
-        // removeRange: no range has that index.
-        NoSuchRange,
-        // setRangeTexts: a text does not read as a clock time.
-        UnreadableText,
-        // setRangeTexts: the two lists hold different numbers of texts.
-        UnequalLists,
-        // A schedule's day is not one of Qt::Monday to Qt::Sunday.
-        NoSuchDay,
-        // A range's kind is negative or has no entry in the table of kinds (kind 0 always has).
-        NoSuchKind,
-        // A day would hold more ranges than a schedule keeps (DayruleSchedule::MaxRangesPerDay).
-        TooManyRanges,
-        // setKinds: a kind has no name, or a longer one than DayruleKind::MaxNameLength.
-        BadKindName,
-        // setKinds: two kinds share a name, so that files could not tell them apart.
-        DuplicateKind,
-        // setKinds: the new table lacks a kind that a stored range uses.
-        KindInUse,
-        // setKinds: more kinds than a schedule keeps (DayruleSchedule::MaxKinds).
-        TooManyKinds,
-    };
-
-    DayruleResult() = default;
-    explicit DayruleResult(Error error, int index = -1) : m_error(error), m_index(index) {}
-
-    bool ok() const { return m_error == NoError; }
-    explicit operator bool() const { return ok(); }
-    Error error() const { return m_error; }
-    // The position of the refused range, text or kind in what was passed; -1 when none applies.
-    int index() const { return m_index; }
-    // A sentence for the user, such as "range 2: a time after 23:45, the ruler's last quarter" or
-    // "kind 1: another kind has the same name".
-    QString message() const;
-
-private:
-    Error m_error = NoError;
-    int m_index = -1;
-};

@@ -5,14 +5,18 @@
 // selected ranges, or is added to them when Ctrl is held at the release.
 //
 // It works in any QApplication. The first widget made starts what the ruler needs from the
-// application once: the user's time and date formats, the system colours from the application's
-// palette (followed when it changes), the desktop bell, and the paint pump on the event loop.
+// application once: the user's time and date formats, the desktop bell, and the paint pump on
+// the event loop. Each widget takes its colours from its own palette (its own, its parents',
+// a style sheet's or the application's), its labels' font from its font, and its words from the
+// application's translators.
 //
 // This header includes Qt only; the ruler behind it stays private.
 
 #include "dayrule/DayruleRange.h"
+#include "dayrule/DayruleResult.h"
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -31,7 +35,8 @@ class DayruleWidget : public QWidget {
     Q_PROPERTY(bool halfHourIncrements READ halfHourIncrements WRITE setHalfHourIncrements NOTIFY
                    halfHourIncrementsChanged)
     Q_PROPERTY(bool centerTime READ centerTime WRITE setCenterTime NOTIFY centerTimeChanged)
-    Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText WRITE setDateText NOTIFY dateTextChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
@@ -50,9 +55,10 @@ class DayruleWidget : public QWidget {
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(
         QFont dateTextFont READ dateTextFont WRITE setDateTextFont NOTIFY dateTextFontChanged)
-    Q_PROPERTY(QList<DayruleRange> ranges READ ranges NOTIFY rangesChanged)
+    Q_PROPERTY(QList<DayruleRange> ranges READ ranges WRITE replaceRanges NOTIFY rangesChanged)
     Q_PROPERTY(bool editRanges READ editRanges WRITE setEditRanges NOTIFY editRangesChanged)
     Q_PROPERTY(bool mergeRanges READ mergeRanges WRITE setMergeRanges NOTIFY mergeRangesChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
 
 public:
     explicit DayruleWidget(QWidget* parent = nullptr);
@@ -62,15 +68,18 @@ public:
     int timeSlots() const;
     // 0 to 23; a value outside stores 0.
     int startHour() const;
-    // Entering AM/PM form moves a start hour above 12 back by 12.
+    // 12-hour labels and texts with AM/PM; switching it leaves the start hour as it is.
     bool ampmFormat() const;
     bool halfHourIncrements() const;
     bool centerTime() const;
-    // The date caption, in the short date format; a text that is no date reads "0/0/0".
-    QString date() const;
+    // The caption's date, shown in the user's short date format; invalid when no caption shows.
+    QDate date() const;
+    // The caption as text: the date in the short date format, or a text set with setDateText
+    // (one that does not read as a date in that format shows "0/0/0"); empty without a caption.
+    QString dateText() const;
 
     // Colours read as they show now. Setting an invalid QColor gives a colour back its default,
-    // which follows the application's palette; a valid one is used as it is (alpha ignored).
+    // which follows the widget's palette; a valid one is used as it is (alpha ignored).
     QColor color() const;
     QColor lineColor() const;
     QColor shadowColor() const;
@@ -88,12 +97,19 @@ public:
     bool editRanges() const;
     // A range the user stores joins the ranges it overlaps or touches into one.
     bool mergeRanges() const;
+    // The user cannot change the ranges, by the mouse or the keys; the focus, the caret keys and
+    // what screen readers see stay, and calls still change them.
+    bool isReadOnly() const;
 
     // The selected ranges, in the order they were added.
     QList<DayruleRange> ranges() const;
     int rangeCount() const;
     // Replaces all ranges. Times between quarters round up to the next quarter.
     DayruleResult setRanges(const QList<DayruleRange>& ranges);
+    // The same, as the property's WRITE (setProperty("ranges", ...), QML, style sheets): a list
+    // setRanges refuses stores nothing and is reported with qWarning(), since a property write
+    // has no result.
+    void replaceRanges(const QList<DayruleRange>& ranges);
     DayruleResult addRange(const DayruleRange& range);
     DayruleResult addRange(QTime start, QTime end) { return addRange(DayruleRange(start, end)); }
     DayruleResult removeRange(int index);
@@ -113,7 +129,9 @@ public Q_SLOTS:
     void setAmpmFormat(bool on);
     void setHalfHourIncrements(bool on);
     void setCenterTime(bool on);
-    void setDate(const QString& date);
+    // An invalid date shows no caption.
+    void setDate(const QDate& date);
+    void setDateText(const QString& text);
     void setColor(const QColor& color);
     void setLineColor(const QColor& color);
     void setShadowColor(const QColor& color);
@@ -126,6 +144,7 @@ public Q_SLOTS:
     void setDateTextFont(const QFont& font);
     void setEditRanges(bool on);
     void setMergeRanges(bool on);
+    void setReadOnly(bool on);
     void clearRanges();
 
 Q_SIGNALS:
@@ -134,7 +153,8 @@ Q_SIGNALS:
     void ampmFormatChanged(bool on);
     void halfHourIncrementsChanged(bool on);
     void centerTimeChanged(bool on);
-    void dateChanged(const QString& date);
+    void dateChanged(const QDate& date);
+    void dateTextChanged(const QString& text);
     void colorChanged(const QColor& color);
     void lineColorChanged(const QColor& color);
     void shadowColorChanged(const QColor& color);
@@ -148,6 +168,7 @@ Q_SIGNALS:
     void dateTextFontChanged(const QFont& font);
     void editRangesChanged(bool on);
     void mergeRangesChanged(bool on);
+    void readOnlyChanged(bool on);
     // The stored ranges changed, by the user or by a call.
     void rangesChanged();
     // The user finished a drag that selected a new range: the range stored (with mergeRanges, the

@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>DayruleResult</name>
+    <message>
+        <source>not a valid time</source>
+        <extracomment>Why a range was refused: a start or end is no valid time.</extracomment>
+        <translation>ليس وقتًا صالحًا</translation>
+    </message>
+    <message>
+        <source>a time after 23:45, the ruler&apos;s last quarter</source>
+        <extracomment>Why a range was refused: a time after 23:45, which the ruler cannot show.</extracomment>
+        <translation>وقت بعد 23:45، وهو آخر ربع ساعة في مسطرة الوقت</translation>
+    </message>
+    <message>
+        <source>start and end fall on the same quarter</source>
+        <extracomment>Why a range was refused: it would be shorter than a quarter hour.</extracomment>
+        <translation>البداية والنهاية في ربع الساعة نفسه</translation>
+    </message>
+    <message>
+        <source>there is no such range</source>
+        <extracomment>Why a removal was refused: the ruler has no range of that number.</extracomment>
+        <translation>لا توجد فترة كهذه</translation>
+    </message>
+    <message>
+        <source>the text is no clock time</source>
+        <extracomment>Why a range was refused: one of its texts does not read as a clock time.</extracomment>
+        <translation>النص لا يمثل وقتًا</translation>
+    </message>
+    <message>
+        <source>the start and end lists differ in length</source>
+        <extracomment>Why ranges given as texts were refused: there are more starts than ends or the other way round.</extracomment>
+        <translation>قائمتا البدايات والنهايات مختلفتان في الطول</translation>
+    </message>
+    <message>
+        <source>range %1: %2</source>
+        <extracomment>A refusal of one range: %1 is its number, counted from 1, %2 the reason.</extracomment>
+        <translation>الفترة %1: %2</translation>
+    </message>
+    <message>
+        <source>not a day of the week</source>
+        <extracomment>Why a schedule&apos;s range was refused: its day is none of Monday to Sunday.</extracomment>
+        <translation>ليس يومًا من أيام الأسبوع</translation>
+    </message>
+    <message>
+        <source>its kind has no entry in the table of kinds</source>
+        <extracomment>Why a range was refused: its kind (a category such as &quot;Comfort&quot;) is not in the table.</extracomment>
+        <translation>نوعها غير موجود في جدول الأنواع</translation>
+    </message>
+    <message>
+        <source>more ranges than a day keeps (%1)</source>
+        <extracomment>Why ranges were refused: %1 is the most a day of a schedule holds.</extracomment>
+        <translation>فترات أكثر مما يتسع له اليوم (%1)</translation>
+    </message>
+    <message>
+        <source>a kind needs a name of 1 to %1 characters</source>
+        <extracomment>Why a kind was refused: %1 is the longest name a kind may have.</extracomment>
+        <translation>يحتاج النوع إلى اسم من 1 إلى %1 حرفًا</translation>
+    </message>
+    <message>
+        <source>another kind has the same name</source>
+        <extracomment>Why a kind was refused: two kinds of the table have the same name.</extracomment>
+        <translation>لنوع آخر الاسم نفسه</translation>
+    </message>
+    <message>
+        <source>a stored range has this kind, which the new table lacks</source>
+        <extracomment>Why a table of kinds was refused: it lacks a kind that a stored range has.</extracomment>
+        <translation>لفترة محفوظة هذا النوع، وهو غير موجود في الجدول الجديد</translation>
+    </message>
+    <message>
+        <source>more kinds than a schedule keeps (%1)</source>
+        <extracomment>Why a table of kinds was refused: %1 is the most kinds a schedule holds.</extracomment>
+        <translation>أنواع أكثر مما يتسع له الجدول الزمني (%1)</translation>
+    </message>
+    <message>
+        <source>kind %1: %2</source>
+        <extracomment>A refusal of one kind: %1 is its kind number, %2 the reason.</extracomment>
+        <translation>النوع %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DayruleWidget</name>
+    <message>
+        <source>AM</source>
+        <extracomment>Designator of the hours before noon in the 12-hour labels and the times a screen reader says (&quot;9:00 AM&quot;). Texts the ruler stores keep &quot;AM&quot;, which reads back in any language.</extracomment>
+        <translation>ص</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>Designator of the hours from noon in the 12-hour labels and the times a screen reader says (&quot;1:00 PM&quot;). Texts the ruler stores keep &quot;PM&quot;.</extracomment>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A span of time as a screen reader says it: %1 its first time, %2 its last (&quot;09:00 to 10:30&quot;). A range&apos;s name, and the hours the ruler shows.</extracomment>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>24 hours from %1</source>
+        <extracomment>What a ruler of a whole day shows, for a screen reader: %1 is its first time (&quot;24 hours from 08:00&quot;).</extracomment>
+        <translation>24 ساعة بدءًا من %1</translation>
+    </message>
+    <message>
+        <source>quarter hours</source>
+        <extracomment>The ruler&apos;s grid, for a screen reader: &quot;00:00 to 12:00, quarter hours&quot;.</extracomment>
+        <translation>أرباع الساعة</translation>
+    </message>
+    <message>
+        <source>half hours</source>
+        <extracomment>The ruler&apos;s grid with half-hour steps, for a screen reader: &quot;00:00 to 12:00, half hours&quot;.</extracomment>
+        <translation>أنصاف الساعة</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the ranges a screen reader reads one after the other, and between the ruler&apos;s hours and its grid (a comma and a space).</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The tooltip during a drag: %1 and %2 are the start and the end a release would store (&quot;01:30 - 03:15&quot;).</extracomment>
+        <translation>%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Time ruler</source>
+        <extracomment>What a screen reader calls the ruler, a list of time ranges.</extracomment>
+        <translation>مسطرة الوقت</translation>
+    </message>
+</context>
+</TS>
