@@ -94,21 +94,29 @@ ModelCase RandomRuler(Random& rnd) {
     for (int i = 0; i < n; ++i) {
         const int rulerStart = 4 * r.StartHour;
         int start = 0;
-        switch (rnd.Between(0, 3)) {
-        case 0: // anywhere on the clock
+        int length = rnd.Chance(60) ? rnd.Between(1, 12) : rnd.Between(1, 95);
+        switch (rnd.Between(0, 9)) {
+        case 0:
+        case 1: // anywhere on the clock
             start = rnd.Between(0, 95);
             break;
-        case 1: // near the ruler's end, so that it runs past it
+        case 2:
+        case 3:
+        case 4: // near the ruler's end, so that it runs past it
             start = rulerStart + r.Quarters() - rnd.Between(0, 8);
+            break;
+        case 5:
+        case 6: // before the ruler's start, running onto it
+            start = rulerStart - rnd.Between(1, 8);
+            length = std::max(length, rnd.Between(2, 16));
             break;
         default: // on the ruler
             start = rulerStart + rnd.Between(0, std::max(r.Quarters() - 1, 0));
             break;
         }
-        int length = rnd.Chance(60) ? rnd.Between(1, 12) : rnd.Between(1, 95);
         if (rnd.Chance(4)) length = 0;
-        c.Starts.push_back(ClockText(rnd, start % 96, c.AMPM));
-        c.Ends.push_back(ClockText(rnd, (start + length) % 96, c.AMPM));
+        c.Starts.push_back(ClockText(rnd, (start + 96) % 96, c.AMPM));
+        c.Ends.push_back(ClockText(rnd, (start + length + 96) % 96, c.AMPM));
     }
     return c;
 }
@@ -126,13 +134,19 @@ Gesture RandomGesture(Random& rnd, const ModelRuler& r, const std::vector<ModelR
             return rnd.Between(-6, 6) * stepWidth + rnd.Between(-stepWidth / 2, stepWidth / 2);
         }
     };
-    std::vector<int> shown;
-    for (std::size_t i = 0; i < ranges.size(); ++i)
-        if (!Shown(r, ranges[i]).Empty()) shown.push_back(static_cast<int>(i));
+    // The blocks, and of them those of ranges the ruler shows only in part.
+    std::vector<int> shown, inPart;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const RulerSpan span = Shown(r, ranges[i]);
+        if (span.Empty()) continue;
+        shown.push_back(static_cast<int>(i));
+        if (span.End - span.Start != ranges[i].Arc.Length) inPart.push_back(static_cast<int>(i));
+    }
     const int kind = rnd.Between(0, 99);
     if (r.EditRanges && !shown.empty() && kind < 45) {
+        const std::vector<int>& from = !inPart.empty() && rnd.Chance(50) ? inPart : shown;
         const RulerSpan span =
-            Shown(r, ranges[static_cast<std::size_t>(shown[rnd.Between(0, shown.size() - 1)])]);
+            Shown(r, ranges[static_cast<std::size_t>(from[rnd.Between(0, from.size() - 1)])]);
         const int left = r.X(span.Start), right = std::min(r.X(span.End), w);
         const int grab = std::clamp(r.QuarterPixels / 4, 1, 3);
         MouseGesture g;
@@ -169,7 +183,7 @@ Gesture RandomGesture(Random& rnd, const ModelRuler& r, const std::vector<ModelR
         const int moves = rnd.Between(0, 3);
         for (int i = 0; i < moves; ++i)
             g.Moves.push_back(rnd.Chance(80) ? rnd.Between(0, w) : rnd.Between(-w, 2 * w));
-        g.Ctrl = rnd.Chance(60);
+        g.Ctrl = rnd.Chance(75);
         g.Escape = rnd.Chance(5);
         return g;
     }
@@ -179,7 +193,7 @@ Gesture RandomGesture(Random& rnd, const ModelRuler& r, const std::vector<ModelR
     static const Word kKeys[] = {VK_RETURN, VK_RETURN, VK_RETURN, VK_SPACE,  VK_DELETE,
                                  VK_DELETE, VK_DELETE, VK_BACK,   VK_ESCAPE, VK_ESCAPE};
     g.Key = kKeys[rnd.Between(0, 9)];
-    g.Ctrl = rnd.Chance(55);
+    g.Ctrl = rnd.Chance(70);
     return g;
 }
 
@@ -340,10 +354,10 @@ using StoredTimeTest = RulerTest;
 
 } // namespace
 
-// About 4,000 gestures on 300 rulers.
+// About 7,000 gestures on 500 rulers.
 TEST_F(StoredTimeTest, EveryGestureDoesToTheRangesWhatTheModelSays) {
     const unsigned first = FromEnvironment("DAYRULE_MODEL_SEED", 19);
-    const unsigned cases = FromEnvironment("DAYRULE_MODEL_CASES", 300);
+    const unsigned cases = FromEnvironment("DAYRULE_MODEL_CASES", 500);
     int failures = 0;
     for (unsigned seed = first; seed < first + cases && failures < 3; ++seed) {
         ModelCase c = Generate(seed, 14);
