@@ -543,28 +543,25 @@ std::string Mismatch(const Expected& expected, const std::vector<ModelRange>& be
                      const std::vector<std::string>& starts, const std::vector<std::string>& ends,
                      int changes,
                      const std::vector<std::pair<std::string, std::string>>& selected) {
-    std::vector<std::string> beforeStarts, beforeEnds;
-    for (const ModelRange& r : before) {
-        beforeStarts.push_back(r.StartText);
-        beforeEnds.push_back(r.EndText);
-    }
-    const bool changed = starts != beforeStarts || ends != beforeEnds;
-    const std::string stored = "stored " + TextsOf(starts, ends);
-    if (starts.size() != ends.size()) return "the lists no longer pair up: " + stored;
+    bool changed = starts.size() != before.size() || ends.size() != before.size();
+    for (std::size_t i = 0; !changed && i < before.size(); ++i)
+        changed = starts[i] != before[i].StartText || ends[i] != before[i].EndText;
+    auto stored = [&] { return "stored " + TextsOf(starts, ends); };
+    if (starts.size() != ends.size()) return "the lists no longer pair up: " + stored();
     if (changes != (changed ? 1 : 0))
         return std::to_string(changes) + " OnRangesChanged for lists that " +
-               (changed ? "changed" : "did not change") + ": " + stored;
+               (changed ? "changed" : "did not change") + ": " + stored();
     if (expected.Cancelled) {
-        if (changed) return "a cancelled gesture changed the ranges: " + stored;
+        if (changed) return "a cancelled gesture changed the ranges: " + stored();
         if (!selected.empty()) return "a cancelled gesture raised OnRangeSelected";
         return {};
     }
     const auto after = ReadRanges(starts, ends);
-    if (!after) return "a text the ruler stored names no clock time: " + stored;
+    if (!after) return "a text the ruler stored names no clock time: " + stored();
     const ClockQuarters lost = HeldTime(before) & ~HeldTime(*after) & ~expected.MayLose;
     if (lost.any())
         return "lost clock time the user did not select over, drag over or remove: " +
-               QuartersText(lost) + "; " + stored;
+               QuartersText(lost) + "; " + stored();
     std::vector<ClockArc> want, got;
     for (const Expected::Range& r : expected.Ranges) want.push_back(r.Arc);
     for (const ModelRange& r : *after) got.push_back(r.Arc);
@@ -577,7 +574,8 @@ std::string Mismatch(const Expected& expected, const std::vector<ModelRange>& be
         if (from < 0) continue;
         const ModelRange& was = before[static_cast<std::size_t>(from)];
         if (starts[i] != was.StartText || ends[i] != was.EndText)
-            return "range " + std::to_string(i) + " was rewritten, not kept as written: " + stored;
+            return "range " + std::to_string(i) + " was rewritten, not kept as written: " +
+                   stored();
     }
     if (expected.Selected.has_value() != (selected.size() == 1) || selected.size() > 1)
         return std::to_string(selected.size()) + " OnRangeSelected, the model says " +

@@ -139,8 +139,10 @@ struct MouseGesture {
     bool Escape = false; // pressed after the moves, before the release
 };
 
-// Home, Right Caret times, then Shift+Right (Extend > 0) or Shift+Left (Extend < 0) |Extend|
-// times, then Key (Enter, Space, Delete, Backspace or Escape), with Ctrl when Ctrl is set.
+// The caret walked to step Caret of the ruler (Home, then Right Caret times; the driver may
+// come from the other end with End and Left), then Shift+Right (Extend > 0) or Shift+Left
+// (Extend < 0) |Extend| times, then Key (Enter, Space, Delete, Backspace or Escape), with Ctrl
+// when Ctrl is set.
 struct KeyGesture {
     int Caret = 0;
     int Extend = 0;

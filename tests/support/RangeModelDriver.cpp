@@ -41,13 +41,16 @@ std::string ClockText(Choices& choose, int q, bool ampm) {
     return buf;
 }
 
-ModelCase RandomCase(Choices& choose, int maxQuarterPixels, int maxRanges) {
+ModelCase RandomCase(Choices& choose, const CaseLimits& limits) {
     ModelCase c;
     ModelRuler& r = c.Ruler;
-    r.Slots = choose.Chance(25) ? choose.Between(20, 24) : choose.Between(1, 24);
+    if (choose.Chance(limits.SmallRulers))
+        r.Slots = choose.Between(1, 6);
+    else
+        r.Slots = choose.Chance(25) ? choose.Between(20, 24) : choose.Between(1, 24);
     static const int kPixels[] = {1, 2, 3, 4, 5, 8, 16};
     int kinds = 0;
-    while (kinds < 7 && kPixels[kinds] <= maxQuarterPixels) ++kinds;
+    while (kinds < 7 && kPixels[kinds] <= limits.MaxQuarterPixels) ++kinds;
     do {
         r.QuarterPixels = kPixels[choose.Between(0, std::max(kinds - 1, 0))];
     } while (r.Width() > 800 && r.QuarterPixels > 1);
@@ -59,6 +62,14 @@ ModelCase RandomCase(Choices& choose, int maxQuarterPixels, int maxRanges) {
     r.EditRanges = choose.Chance(70);
     r.MergeRanges = choose.Chance(50);
     c.Focused = choose.Chance(50);
+    RandomLists(choose, c, limits.MaxRanges);
+    return c;
+}
+
+void RandomLists(Choices& choose, ModelCase& c, int maxRanges) {
+    const ModelRuler& r = c.Ruler;
+    c.Starts.clear();
+    c.Ends.clear();
     const int n = choose.Between(0, maxRanges);
     for (int i = 0; i < n; ++i) {
         const int rulerStart = 4 * r.StartHour;
@@ -87,7 +98,6 @@ ModelCase RandomCase(Choices& choose, int maxQuarterPixels, int maxRanges) {
         c.Starts.push_back(ClockText(choose, (start + 96) % 96, c.AMPM));
         c.Ends.push_back(ClockText(choose, (start + length + 96) % 96, c.AMPM));
     }
-    return c;
 }
 
 Gesture RandomGesture(Choices& choose, const ModelRuler& r, const std::vector<ModelRange>& ranges) {
@@ -208,16 +218,25 @@ void ModelRun::Perform(const Gesture& gesture) {
         r.MouseUp(m->Button, shift, m->Moves.empty() ? m->PressX : m->Moves.back(), m->PressY);
         return;
     }
+    // The caret walks from the nearer end, as a user would.
     const auto& k = std::get<KeyGesture>(gesture);
-    Key(VK_HOME, 0);
-    for (int i = 0; i < k.Caret; ++i) Key(VK_RIGHT, 0);
+    const int steps = std::max(FShape.Quarters() / FShape.Step() - 1, 0);
+    const int to = std::min(k.Caret, steps);
+    if (to <= steps / 2) {
+        Key(VK_HOME, 0);
+        for (int i = 0; i < to; ++i) Key(VK_RIGHT, 0);
+    } else {
+        Key(VK_END, 0);
+        for (int i = to; i < steps; ++i) Key(VK_LEFT, 0);
+    }
     for (int i = 0; i < std::abs(k.Extend); ++i) Key(k.Extend > 0 ? VK_RIGHT : VK_LEFT, ssShift);
     Key(k.Key, k.Ctrl ? ssCtrl : 0);
 }
 
 std::string ModelRun::Step(const Gesture& gesture) {
     FPaintMayDiffer = false;
-    const auto before = ReadRanges(Starts(), Ends());
+    const auto before =
+        ReadRanges(FRuler->SelectedStart()->Lines(), FRuler->SelectedEnd()->Lines());
     if (!before) return "the model cannot read the lists";
     const Expected expected = Apply(FShape, *before, gesture);
     FChanges = 0;
@@ -225,7 +244,8 @@ std::string ModelRun::Step(const Gesture& gesture) {
     Perform(gesture);
     FPaintMayDiffer =
         expected.Selected && 4 * FShape.StartHour + FShape.Quarters() + 2 > kDayQuarters;
-    return Mismatch(expected, *before, Starts(), Ends(), FChanges, FSelected);
+    return Mismatch(expected, *before, FRuler->SelectedStart()->Lines(),
+                    FRuler->SelectedEnd()->Lines(), FChanges, FSelected);
 }
 
 bool ModelRun::ScreenIsAPaint() {

@@ -36,9 +36,19 @@ std::string CaseText(const ModelCase& c);
 // when `ampm`), with or without a leading zero or seconds, now and then a few minutes before
 // the quarter (which reads as the quarter).
 std::string ClockText(Choices& choose, int q, bool ampm);
-// A ruler of up to `maxQuarterPixels` columns a quarter and up to `maxRanges` ranges, many of
-// them past midnight, past the ruler's end or begun before its start.
-ModelCase RandomCase(Choices& choose, int maxQuarterPixels = 16, int maxRanges = 5);
+// How big the random rulers get.
+struct CaseLimits {
+    int MaxQuarterPixels = 16;
+    int MaxRanges = 5;
+    // The share, in percent, of rulers of at most six slots (which paint quickly).
+    int SmallRulers = 0;
+};
+
+// A ruler within the limits and its ranges.
+ModelCase RandomCase(Choices& choose, const CaseLimits& limits = {});
+// Up to `maxRanges` ranges for the case's ruler, many of them past midnight, past the ruler's
+// end or begun before its start, in its lists' place.
+void RandomLists(Choices& choose, ModelCase& c, int maxRanges);
 // A gesture aimed, most of the time, at what the model says the ruler shows.
 Gesture RandomGesture(Choices& choose, const ModelRuler& ruler,
                       const std::vector<ModelRange>& ranges);
