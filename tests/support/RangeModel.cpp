@@ -1,6 +1,6 @@
 #include "support/RangeModel.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/text/FormatSettings.h"
 #include "support/ReferenceTime.h"
 
 #include <algorithm>

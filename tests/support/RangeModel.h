@@ -42,7 +42,7 @@
 // It takes ranges whose four texts name clock times up to 23:45; a text that names none, or a
 // time after 23:45, the ruler reads as its start, which is no clock time of the user's.
 
-#include "platform/Events.h"
+#include "platform/components/Events.h"
 
 #include <bitset>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "support/RangeModelDriver.h"
 
-#include "platform/Control.h"
-#include "platform/Surface.h"
+#include "platform/components/Control.h"
+#include "platform/pixels/Surface.h"
 
 #include <algorithm>
 #include <cstdio>
