@@ -4,11 +4,11 @@
 // Three runs in four hold the stored ranges against the model of the ranges
 // (tests/support/RangeModel.h). A small ruler that follows the width rule (1 to 24 slots, nine
 // rulers in ten of at most six, from any start hour, 1 to 3 columns a quarter, either grid,
-// either clock form, editing and merging on or off) starts with up to six ranges an application
-// put in its lists (past midnight, past the ruler's end, begun before its start, off the grid,
-// empty). Then up to 20 steps: mouse gestures (a press of any button, moves and a release, most
-// of them aimed at the blocks the model says the ruler shows, some with Escape before the
-// release), key gestures (the caret walked from the nearer end with Home and Right or End and
+// either clock form, editing, merging and read only on or off) starts with up to six ranges an
+// application put in its lists (past midnight, past the ruler's end, begun before its start, off
+// the grid, empty). Then up to 20 steps: mouse gestures (a press of any button, moves and a
+// release, most of them aimed at the blocks the model says the ruler shows, some with Escape before
+// the release), key gestures (the caret walked from the nearer end with Home and Right or End and
 // Left, Shift+Right or Shift+Left, then Enter, Space, Delete, Backspace or Escape, with or
 // without Ctrl), the switches flipped or the lists replaced as an application would (with the
 // paint it asks for), and screen checks. After every gesture:
@@ -267,7 +267,7 @@ private:
 struct ModelStep {
     enum class Kind { Gesture, Switches, Lists, ScreenCheck } What = Kind::Gesture;
     vcl::testing::Gesture Done;
-    bool Edit = false, Merge = false, Half = false;
+    bool Edit = false, Merge = false, Half = false, ReadOnly = false;
     std::vector<std::string> Starts, Ends;
 };
 
@@ -278,7 +278,8 @@ std::string StepText(const ModelStep& s) {
         return vcl::testing::GestureText(s.Done);
     case Kind::Switches:
         return std::string("switches: ") + (s.Edit ? "editing " : "") +
-               (s.Merge ? "merging " : "") + (s.Half ? "half hours" : "quarters");
+               (s.Merge ? "merging " : "") + (s.ReadOnly ? "read only " : "") +
+               (s.Half ? "half hours" : "quarters");
     case Kind::Lists: {
         std::string t = "lists:";
         for (std::size_t i = 0; i < s.Starts.size(); ++i)
@@ -322,7 +323,8 @@ void RunTheModel(FuzzedDataProvider& in) {
             s.Edit = choose.Chance(70);
             s.Merge = choose.Chance(50);
             s.Half = choose.Chance(35);
-            run.SetSwitches(s.Edit, s.Merge, s.Half);
+            s.ReadOnly = choose.Chance(10);
+            run.SetSwitches(s.Edit, s.Merge, s.Half, s.ReadOnly);
             break;
         case 1: {
             ModelCase lists = start;

@@ -484,7 +484,8 @@ std::string RulerText(const ModelRuler& r) {
     std::ostringstream s;
     s << r.Slots << " slots from " << r.StartHour << ":00, " << r.QuarterPixels << " px a quarter ("
       << r.Width() << " x " << r.Height << "), " << (r.HalfHours ? "half-hour" : "quarter")
-      << " grid" << (r.EditRanges ? ", editing" : "") << (r.MergeRanges ? ", merging" : "");
+      << " grid" << (r.EditRanges ? ", editing" : "") << (r.MergeRanges ? ", merging" : "")
+      << (r.ReadOnly ? ", read only" : "");
     return s.str();
 }
 
@@ -533,6 +534,8 @@ std::string GestureText(const Gesture& gesture) {
 
 Expected Apply(const ModelRuler& ruler, const std::vector<ModelRange>& ranges,
                const Gesture& gesture) {
+    // Read only, the user asks for nothing.
+    if (ruler.ReadOnly) return Combine(ruler, ranges, {});
     const Intent in = std::holds_alternative<MouseGesture>(gesture)
                           ? OfMouse(ruler, ranges, std::get<MouseGesture>(gesture))
                           : OfKeys(ruler, ranges, std::get<KeyGesture>(gesture));
@@ -574,8 +577,8 @@ std::string Mismatch(const Expected& expected, const std::vector<ModelRange>& be
         if (from < 0) continue;
         const ModelRange& was = before[static_cast<std::size_t>(from)];
         if (starts[i] != was.StartText || ends[i] != was.EndText)
-            return "range " + std::to_string(i) + " was rewritten, not kept as written: " +
-                   stored();
+            return "range " + std::to_string(i) +
+                   " was rewritten, not kept as written: " + stored();
     }
     if (expected.Selected.has_value() != (selected.size() == 1) || selected.size() > 1)
         return std::to_string(selected.size()) + " OnRangeSelected, the model says " +

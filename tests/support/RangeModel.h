@@ -99,6 +99,8 @@ struct ModelRuler {
     bool HalfHours = false;
     bool EditRanges = false;
     bool MergeRanges = false;
+    // Read only (Dayrule.h): the mouse and the keys change no range.
+    bool ReadOnly = false;
 
     int Width() const { return 4 + 4 * Slots * QuarterPixels; }
     int Quarters() const { return 4 * Slots; }

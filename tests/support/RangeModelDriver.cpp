@@ -61,6 +61,7 @@ ModelCase RandomCase(Choices& choose, const CaseLimits& limits) {
     r.HalfHours = choose.Chance(35);
     r.EditRanges = choose.Chance(70);
     r.MergeRanges = choose.Chance(50);
+    r.ReadOnly = choose.Chance(8);
     c.Focused = choose.Chance(50);
     RandomLists(choose, c, limits.MaxRanges);
     return c;
@@ -191,6 +192,7 @@ ModelRun::ModelRun(const ModelCase& c)
     r.SetHalfHourIncrements(FShape.HalfHours);
     r.SetEditRanges(FShape.EditRanges);
     r.SetMergeRanges(FShape.MergeRanges);
+    r.SetReadOnly(FShape.ReadOnly);
     for (const std::string& s : c.Starts) r.SelectedStart()->Add(s);
     for (const std::string& e : c.Ends) r.SelectedEnd()->Add(e);
     r.SetFocused(c.Focused);
@@ -257,13 +259,15 @@ bool ModelRun::ScreenIsAPaint() {
            std::memcmp(painted.Data(), now.Data(), now.Bytes()) == 0;
 }
 
-void ModelRun::SetSwitches(bool editRanges, bool mergeRanges, bool halfHours) {
+void ModelRun::SetSwitches(bool editRanges, bool mergeRanges, bool halfHours, bool readOnly) {
     FShape.EditRanges = editRanges;
     FShape.MergeRanges = mergeRanges;
     FShape.HalfHours = halfHours;
+    FShape.ReadOnly = readOnly;
     FRuler->SetEditRanges(editRanges);
     FRuler->SetMergeRanges(mergeRanges);
     FRuler->SetHalfHourIncrements(halfHours);
+    FRuler->SetReadOnly(readOnly);
     PaintAll();
 }
 

@@ -80,7 +80,7 @@ public:
     bool ScreenIsAPaint();
 
     // Switches, as an application would, and the paint they ask for.
-    void SetSwitches(bool editRanges, bool mergeRanges, bool halfHours);
+    void SetSwitches(bool editRanges, bool mergeRanges, bool halfHours, bool readOnly);
     // Replaces the lists, as an application would, and asks for the paint.
     void SetLists(const std::vector<std::string>& starts, const std::vector<std::string>& ends);
 
