@@ -32,7 +32,9 @@ class TAbout : public TStringList {};
 
 // What a press at one x and a release at another store: both ends snapped to the grid point at
 // or left of them, then the block widened by one step so that it covers the steps under both
-// ends. The mouse, the keys and the pointer texts all take it from TDayrule::SelectionBetween.
+// ends; a block of a whole day or more (across a ruler of 24 slots) is held one step short of
+// it, since no pair of texts says a whole day. The mouse, the keys and the pointer texts all take
+// it from TDayrule::SelectionBetween.
 struct TSelection {
     // False on a ruler too narrow for one pixel a quarter: such a release stores nothing.
     bool Valid = false;
@@ -216,6 +218,9 @@ public:
     // overlapping blocks the one added last is taken. Edges and moves go by whole grid steps,
     // stay on the ruler and keep at least one step; the release stores the range's new texts
     // in its own lines. A click that moves nothing changes nothing; Escape puts the range back.
+    // A range the ruler shows only in part keeps the hours it does not show: a move takes them
+    // along, and a block's edge that stands at the ruler's start or end only because the range
+    // runs on beyond it takes the block rather than an edge (Editing.h).
     //
     // What a press at (x, y) with that button would do; for the host's cursor.
     TPressHit PressAt(int x, int y, TMouseButton button = mbLeft) const;

@@ -9,6 +9,7 @@
 #include "platform/text/DateTime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vcl {
@@ -17,12 +18,38 @@ using namespace dayrule_detail;
 
 namespace {
 
+constexpr long long kMsPerQuarter = 900'000;
+
 bool IsEdit(TPressAction action) {
     return action == TPressAction::ResizeLeft || action == TPressAction::ResizeRight ||
            action == TPressAction::Move;
 }
 
+// The clock quarter a text names, counted up; nothing for no time or one after 23:45.
+std::optional<int> ClockQuarterOfText(std::string_view text) {
+    TDateTime t = 0;
+    if (!TryStrToTime(text, t)) return std::nullopt;
+    const long long q = (std::llround(t * MSecsPerDay) + kMsPerQuarter - 1) / kMsPerQuarter;
+    if (q >= kDayQuarters) return std::nullopt;
+    return static_cast<int>(q);
+}
+
 } // namespace
+
+namespace dayrule_detail {
+
+std::optional<TClockArc> ClockArcOf(std::string_view start, std::string_view end) {
+    const auto s = ClockQuarterOfText(start), e = ClockQuarterOfText(end);
+    if (!s || !e) return std::nullopt;
+    return TClockArc{*s, ((*e - *s) % kDayQuarters + kDayQuarters) % kDayQuarters};
+}
+
+std::string ClockQuarterText(const TDayrule& ruler, int c) {
+    const int q = ((c - 4 * ruler.StartHour()) % kDayQuarters + kDayQuarters) % kDayQuarters;
+    return ruler.QuarterToTimeText(static_cast<std::int16_t>(q));
+}
+
+} // namespace dayrule_detail
 
 void TDayrule::SetEditRanges(bool value) {
     FlagSetter(&TDayrule::FEditRanges, value);
@@ -35,7 +62,9 @@ TPressHit TDayrule::PressAt(int x, int y, TMouseButton button) const {
         for (int i = RangeCount() - 1; i >= 0; --i) {
             const TRect r = RangeRect(i);
             if (r.Left >= r.Right) continue;
-            const TPressAction part = PartOfBlock(grab, r.Left, r.Right, x);
+            const TOwnEdges own = OwnEdgesOf(FStartHour, RangeQuarters(i),
+                                             ClockArcOf((*FSelectedStart)[i], (*FSelectedEnd)[i]));
+            const TPressAction part = PartOfBlock(grab, r.Left, r.Right, x, own);
             if (part == TPressAction::None) continue;
             return {button == mbRight ? TPressAction::Remove : part, i};
         }
@@ -66,15 +95,18 @@ TQuarterSpan TDayrule::EditedSpan(int x) const {
                         FHalfHourIncrements);
 }
 
-// The band over the quarters the range would take, held on the ruler as a drag's band is.
+// The band over the quarters the range would take, as the ruler will show it (a range shown in
+// part may show more once moved), held on the ruler as a drag's band is.
 bool TDayrule::TrackEdit(int x) {
     if (FEdit.Action == TPressAction::Remove) return true;
     if (!IsEdit(FEdit.Action)) return false;
     FEdit.Now = EditedSpan(x);
+    const TSelection texts = EditTexts(FEdit, FEdit.Now);
+    const TQuarterSpan band = texts.Valid ? SpanOfTexts(texts.Start, texts.End) : FEdit.Now;
     const RulerGeometry g = Geometry();
     const int last = g.Width() - 2;
-    ShowBand({std::clamp(g.QuarterX(FEdit.Now.Start), 2, last), FDragTop,
-              std::clamp(g.QuarterX(FEdit.Now.End), 2, last), FDragBottom});
+    ShowBand({std::clamp(g.QuarterX(band.Start), 2, last), FDragTop,
+              std::clamp(g.QuarterX(band.End), 2, last), FDragBottom});
     return true;
 }
 
@@ -109,13 +141,37 @@ TSelection TDayrule::TextsFor(TQuarterSpan span, std::string start, std::string 
 }
 
 // A resize writes the text of the edge it moved; a move writes both.
+//
+// A range the ruler shows only in part keeps the time it does not show: a move takes all of it
+// along, keeping its length (the block's travel added to both texts' times), and an edge drag
+// (only a true edge can be taken) moves that edge alone, the other keeping its text. Such an
+// edit is not made where the ruler would not show the range over the block's new place.
 TSelection TDayrule::EditTexts(const TEdit& edit, TQuarterSpan span) const {
     if (edit.Index < 0 || edit.Index >= RangeCount()) return {};
     std::string start = (*FSelectedStart)[edit.Index];
     std::string end = (*FSelectedEnd)[edit.Index];
-    if (edit.Action != TPressAction::ResizeRight) start = QuarterToTimeText(Clamp16(span.Start));
-    if (edit.Action != TPressAction::ResizeLeft) end = QuarterToTimeText(Clamp16(span.End));
-    return TextsFor(span, std::move(start), std::move(end));
+    const std::optional<TClockArc> arc = ClockArcOf(start, end);
+    const bool inPart = !OwnEdgesOf(FStartHour, edit.Was, arc).Both();
+    if (inPart && edit.Action == TPressAction::Move) {
+        const int delta = span.Start - edit.Was.Start;
+        start = ClockQuarterText(*this, arc->Start + delta);
+        end = ClockQuarterText(*this, arc->End() + delta);
+    } else {
+        if (edit.Action != TPressAction::ResizeRight)
+            start = QuarterToTimeText(Clamp16(span.Start));
+        if (edit.Action != TPressAction::ResizeLeft) end = QuarterToTimeText(Clamp16(span.End));
+    }
+    if (!inPart) return TextsFor(span, std::move(start), std::move(end));
+    const RulerGeometry g = Geometry();
+    const TQuarterSpan shown = SpanOfTexts(start, end);
+    TSelection s;
+    s.StartX = s.Left = g.QuarterX(shown.Start);
+    s.EndX = s.Right = g.QuarterX(shown.End);
+    const std::optional<TClockArc> now = ClockArcOf(start, end);
+    s.Valid = now && now->Length > 0 && ShowsOver(shown, span, g.QuarterCount());
+    s.Start = std::move(start);
+    s.End = std::move(end);
+    return s;
 }
 
 TSelection TDayrule::EditSelection(int x) const {

@@ -7,8 +7,60 @@
 #include "Dayrule/Snap.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vcl::dayrule_detail {
+
+inline constexpr int kDayQuarters = 96;
+
+// A range as its texts say it: Length quarters of the day from the clock quarter Start (0 is
+// midnight), running on past midnight. The ruler may show only part of it (RangeQuarters): a
+// ruler of a few hours shows a range past midnight to its end, one that began before it from
+// its start.
+struct TClockArc {
+    int Start = 0;
+    int Length = 0;
+    constexpr int End() const { return (Start + Length) % kDayQuarters; }
+    friend bool operator==(const TClockArc&, const TClockArc&) = default;
+};
+
+// The clock quarter that quarter q of a ruler from startHour stands for.
+constexpr int ClockQuarterOf(int startHour, int q) {
+    return ((4 * startHour + q) % kDayQuarters + kDayQuarters) % kDayQuarters;
+}
+
+// The clock time two texts say, both counted up to the next quarter as the ruler reads them;
+// nothing when either names no time or one after 23:45, which the ruler reads as its start.
+std::optional<TClockArc> ClockArcOf(std::string_view start, std::string_view end);
+
+// Which edges of a range's block are the range's own. The block of a range that runs on past
+// the ruler's end stops there, and that of one that began before the ruler's start starts
+// there: those edges are the ruler's. A range whose texts say no time has both (the ruler reads
+// such a text as its start, and that is all there is of it).
+struct TOwnEdges {
+    bool Left = true;
+    bool Right = true;
+    constexpr bool Both() const { return Left && Right; }
+};
+
+constexpr TOwnEdges OwnEdgesOf(int startHour, TQuarterSpan shown,
+                               const std::optional<TClockArc>& arc) {
+    if (!arc) return {};
+    return {ClockQuarterOf(startHour, shown.Start) == arc->Start,
+            ClockQuarterOf(startHour, shown.End) == arc->End()};
+}
+
+// The text of clock quarter c in the ruler's clock form.
+std::string ClockQuarterText(const TDayrule& ruler, int c);
+
+// Whether a range the ruler shows at `shown` shows over all of `block` that lies on a ruler of
+// `quarterCount` quarters: where an edit put the block, or the blocks that joined.
+constexpr bool ShowsOver(TQuarterSpan shown, TQuarterSpan block, int quarterCount) {
+    return shown.Start < shown.End && shown.Start <= block.Start &&
+           shown.End >= std::min(block.End, quarterCount);
+}
 
 // Columns either side of a block's edge tick that take the edge: a quarter of a quarter's width,
 // at least one and at most three, so a block of one step keeps a middle to move it by wherever
@@ -19,12 +71,15 @@ constexpr int GrabWidth(const RulerGeometry& g) {
 
 // What a press at column x takes of the block whose columns are [left, right): an edge when x
 // lies within `grab` columns of its tick (the nearer edge, the right one on a tie, so a block
-// too narrow for both can still be lengthened), else the block's middle, else nothing.
-constexpr TPressAction PartOfBlock(int grab, int left, int right, int x) {
+// too narrow for both can still be lengthened), else the block's middle, else nothing. An edge
+// that is not the range's own takes the block instead: dragging it would cut off the time the
+// ruler does not show.
+constexpr TPressAction PartOfBlock(int grab, int left, int right, int x, TOwnEdges own = {}) {
     const int toLeft = x < left ? left - x : x - left;
     const int toRight = x < right ? right - x : x - right;
-    if (toRight <= grab && toRight <= toLeft) return TPressAction::ResizeRight;
-    if (toLeft <= grab) return TPressAction::ResizeLeft;
+    if (toRight <= grab && toRight <= toLeft)
+        return own.Right ? TPressAction::ResizeRight : TPressAction::Move;
+    if (toLeft <= grab) return own.Left ? TPressAction::ResizeLeft : TPressAction::Move;
     if (left < x && x < right) return TPressAction::Move;
     return TPressAction::None;
 }

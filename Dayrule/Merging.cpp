@@ -1,16 +1,15 @@
 // Merging on request: a range the user stores joins the ranges it overlaps or touches into one,
 // so that what the band draws as one block is one range.
 //
-// The join goes by the blocks the ruler draws (RangeQuarters): a range whose end text lies
-// before its start (one that runs past midnight) takes part as the block from its start to the
-// ruler's end. The joined range takes the place of the first of its ranges in the lists (the
-// others' lines go from both lists), and keeps the texts of the ranges that gave it its outer
-// ends, as they were stored, where those still show the joined block. So a past-midnight end
-// text survives a join whose block still runs to the ruler's end from a start before it; where
-// it would no longer read so (the joined start lies before that end time), the joined range ends
-// with the grid's text of the ruler's end, the hours beyond it being the ones the ruler never
-// showed. A join that no texts can show (the whole of a ruler that ends at midnight, whose
-// midnight reads as its start) is not made.
+// Which ranges join goes by the blocks the ruler draws (RangeQuarters), as the user sees them.
+// What the joined range holds goes by the texts: all the clock time of the ranges that join,
+// the hours the ruler does not show included (a range past midnight on a ruler that ends before
+// it, one that began before the ruler's start). The joined range takes the place of the first
+// of its ranges in the lists (the others' lines go from both lists) and keeps, as they were
+// stored, the texts that gave it its outer ends. A join that no single range can say (the whole
+// day), or whose range the ruler would not show over the blocks that joined (the whole of a
+// ruler from 21:00 to midnight, whose midnight reads as its start), is not made: nothing
+// vanishes.
 #include "Dayrule/Merging.h"
 
 #include "Dayrule/Dayrule.h"
@@ -37,6 +36,20 @@ int TDayrule::MergeAround(int index) {
 
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
+    // Each range as its texts say; one whose texts say no time as the ruler shows it.
+    std::vector<TClockArc> arcs(static_cast<std::size_t>(n));
+    TClockQuarters held;
+    for (int i = 0; i < n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!join.Member[at]) continue;
+        const TQuarterSpan s = spans[at];
+        arcs[at] = ClockArcOf(starts[i], ends[i])
+                       .value_or(TClockArc{ClockQuarterOf(FStartHour, s.Start),
+                                           std::min(s.End - s.Start, kDayQuarters)});
+        held |= arcs[at].Length >= kDayQuarters ? TClockQuarters().set() : QuartersOf(arcs[at]);
+    }
+    const std::optional<TClockArc> joined = OneStretch(held);
+    if (!joined) return -1;
     int first = -1;
     std::string start, end;
     bool haveStart = false, haveEnd = false;
@@ -44,25 +57,26 @@ int TDayrule::MergeAround(int index) {
         const auto at = static_cast<std::size_t>(i);
         if (!join.Member[at]) continue;
         if (first < 0) first = i;
-        if (!haveStart && spans[at].Start == join.Hull.Start) {
+        if (!haveStart && arcs[at].Start == joined->Start && ReadsAsTime(starts[i])) {
             start = starts[i];
             haveStart = true;
         }
-        if (!haveEnd && spans[at].End == join.Hull.End) {
+        if (!haveEnd && arcs[at].End() == joined->End() && ReadsAsTime(ends[i])) {
             end = ends[i];
             haveEnd = true;
         }
     }
-    const TSelection texts = TextsFor(join.Hull, start, end);
-    // Ranges whose joined block no texts can show stay as they are: nothing vanishes.
-    if (!texts.Valid) return -1;
+    if (!haveStart) start = ClockQuarterText(*this, joined->Start);
+    if (!haveEnd) end = ClockQuarterText(*this, joined->End());
+    // Ranges whose joined range the ruler would not show over them stay as they are.
+    if (!ShowsOver(SpanOfTexts(start, end), join.Hull, Geometry().QuarterCount())) return -1;
     for (int i = n - 1; i > first; --i) {
         if (!join.Member[static_cast<std::size_t>(i)]) continue;
         starts.Delete(i);
         ends.Delete(i);
     }
-    starts.Put(first, texts.Start);
-    ends.Put(first, texts.End);
+    starts.Put(first, start);
+    ends.Put(first, end);
     return first;
 }
 

@@ -55,12 +55,13 @@ int TDayrule::RangeAt(int x) const {
     return -1;
 }
 
-// The last added range that shares a quarter with [from, to).
+// The last added range that shares a quarter with [from, to). A range that shows no quarter
+// (its texts read as one quarter) shares none, even where that quarter lies inside the step.
 int TDayrule::RangeOver(int from, int to) const {
     if (!Geometry().HasGrid()) return -1;
     for (int i = RangeCount() - 1; i >= 0; --i) {
         const TQuarterSpan span = RangeQuarters(i);
-        if (span.Start < to && from < span.End) return i;
+        if (span.Start < span.End && span.Start < to && from < span.End) return i;
     }
     return -1;
 }

@@ -38,6 +38,14 @@ TSelection TDayrule::SelectionBetween(int startX, int endX) const {
         s.Left = s.EndX;
         s.Right = s.StartX;
     }
+    // No pair of texts says a whole day: a selection of a day or more (across a ruler of 24
+    // slots) is held one step short of it, rather than stored as a range that shows nothing.
+    const int first = g.QuarterAt(s.Left);
+    const int most = first + 4 * 24 - GridStepQuarters(FHalfHourIncrements);
+    if (g.QuarterAt(s.Right) > most) {
+        s.Right = g.QuarterX(most);
+        (s.EndX > s.StartX ? s.EndX : s.StartX) = s.Right;
+    }
     s.Start = QuarterToTimeText(Clamp16(g.QuarterAt(s.Left)));
     s.End = QuarterToTimeText(Clamp16(g.QuarterAt(s.Right)));
     return s;

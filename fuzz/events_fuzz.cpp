@@ -1,6 +1,34 @@
-// Fuzzes a ruler with a byte-driven stream of events: sizes, properties, colours, fonts, list
-// contents (any bytes, any lengths), presses, moves and releases of any button with any shift
-// state at any coordinates, and paints. After every event:
+// Fuzzes the ruler with a byte-driven stream of events. The first byte chooses one of two kinds
+// of run.
+//
+// Three runs in four hold the stored ranges against the model of the ranges
+// (tests/support/RangeModel.h). A small ruler that follows the width rule (1 to 24 slots, nine
+// rulers in ten of at most six, from any start hour, 1 to 3 columns a quarter, either grid,
+// either clock form, editing, merging and read only on or off) starts with up to six ranges an
+// application put in its lists (past midnight, past the ruler's end, begun before its start, off
+// the grid, empty). Then up to 20 steps: mouse gestures (a press of any button, moves and a
+// release, most of them aimed at the blocks the model says the ruler shows, some with Escape before
+// the release), key gestures (the caret walked from the nearer end with Home and Right or End and
+// Left, Shift+Right or Shift+Left, then Enter, Space, Delete, Backspace or Escape, with or
+// without Ctrl), the switches flipped or the lists replaced as an application would (with the
+// paint it asks for), and screen checks. After every gesture:
+// - the lists pair up and hold the clock time the model says, range by range, in its order, the
+//   ranges the gesture did not touch with their texts as written;
+// - no clock time that the user did not select over, drag over or remove has left them, and a
+//   cancelled gesture (Escape, a click that moves nothing, a right-click released off its block)
+//   changed nothing;
+// - OnRangesChanged came once exactly when the lists changed, and OnRangeSelected once with the
+//   range the model says for a new range (with merging, the one it joined into), else never.
+// After every step TimeSlots is in 1..24, StartHour in 0..23 and the surface the control's size.
+// At a screen check and at the end of the run, the surface is exactly what a full paint then
+// gives, unless a new range past the end of a ruler that reaches midnight was stored since the
+// last paint (the release draws it to the control's edge, the paint to the ruler's end).
+//
+// The other runs start from the demo's ruler (one in four) or a new one with its defaults and
+// take up to 64 events of any kind: sizes (most surfaces up to 30,000 pixels, some up to
+// 200,000), properties, colours, fonts, list contents (any bytes, any lengths), presses, moves
+// and releases of any button with any shift state at any coordinates, and paints. After every
+// event:
 // - TimeSlots is in 1..24 and StartHour in 0..23;
 // - the surface is max(Width, 0) x max(Height, 0) pixels;
 // - a release that commits a new range on a ruler with a grid leaves one new text at the end of
@@ -10,13 +38,14 @@
 // - with editing switched on, a release that edits or removes a range adds none, leaves paired
 //   lists paired and lists that do not pair up alone; with merging, a new range appended to
 //   paired lists leaves them paired, one to one more than before;
-// - after a release, the surface is exactly what a full paint then gives, whenever the surface
-//   showed the last paint's picture before the drag (no request pending, no list edited since),
-//   the lists were of equal length or the release replaces them (no Ctrl), the bands are apart
-//   (Height of 30 and more), the height is still that of the last press (the drag keeps the band
-//   rows of the press), the caption and the labels keep out of the selection band (which a release
-//   wipes), and the ruler with the widened block ends before midnight (a range past midnight is
-//   stored as early-morning texts, which a paint puts elsewhere).
+// - after a release that the input marks for a screen check, the surface is exactly what a full
+//   paint then gives, whenever the surface showed the last paint's picture before the drag (no
+//   request pending, no list edited since), the lists were of equal length or the release
+//   replaces them (no Ctrl), the bands are apart (Height of 30 and more), the height is still
+//   that of the last press (the drag keeps the band rows of the press), the caption and the
+//   labels keep out of the selection band (which a release wipes), and the ruler with the
+//   widened block ends before midnight (a range past midnight is stored as early-morning texts,
+//   which a paint puts elsewhere).
 // Drawing outside the surface is the address sanitizer's to catch.
 
 #include "Dayrule/Dayrule.h"
@@ -28,6 +57,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
 #include "tests/support/DemoRuler.h"
+#include "tests/support/RangeModelDriver.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,14 +67,18 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace vcl;
 
 namespace {
 
-// Surfaces are Width x Height pixels of 4 bytes; keep them to a million pixels, which still
-// lets either side reach the 16-bit limit, so every paint stays quick under the sanitizers.
-constexpr long long kMaxPixels = 1'000'000;
+// Surfaces are Width x Height pixels of 4 bytes. Most resizes keep them to 30,000 pixels, under
+// the size the address sanitizer maps afresh for every allocation; one in sixteen allows
+// 200,000, which still lets either side reach the 16-bit limit. So every run stays quick under
+// the sanitizers.
+constexpr long long kMostPixels = 30'000;
+constexpr long long kMaxPixels = 200'000;
 
 // DAYRULE_FUZZ_TRACE=1 prints every event of a run, to replay a failing input by hand.
 bool gTrace = false;
@@ -75,7 +109,8 @@ int BoundedSide(FuzzedDataProvider& in, int other) {
                 ? in.ConsumeIntegralInRange<int>(-40'000, 40'000)
                 : in.ConsumeIntegralInRange<int>(-8, 1100);
     const long long o = std::max(std::min(other, 32767), 1);
-    const long long limit = kMaxPixels / o;
+    const long long pixels = in.ConsumeIntegralInRange<int>(0, 15) == 0 ? kMaxPixels : kMostPixels;
+    const long long limit = pixels / o;
     if (v > limit) v = static_cast<int>(limit);
     return v;
 }
@@ -200,6 +235,7 @@ void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, const Press& pres
     const TMouseButton button = AnyButton(in);
     const TShiftState shift = in.ConsumeIntegral<TShiftState>();
     const int x = AnyCoordinate(in), y = AnyCoordinate(in);
+    const bool check = in.ConsumeIntegralInRange<int>(0, 3) == 0;
     const bool commits = r.Dragging() && r.Geometry().HasGrid();
     const bool edits = r.Gesture().Action != TPressAction::NewRange;
     const bool ctrl = (shift & ssCtrl) != 0;
@@ -211,8 +247,114 @@ void Release(TDayrule& r, FuzzedDataProvider& in, bool& shown, const Press& pres
     Trace("up", r, static_cast<int>(button), shift, x, y);
     if (r.Dragging()) Die("a release left the drag going", r);
     CheckTheLists(r, commits, edits, ctrl, starts, ends);
-    if (comparable) CheckThePictureAgainstAPaint(r);
-    shown = comparable || (shown && !commits);
+    if (comparable && check) CheckThePictureAgainstAPaint(r);
+    shown = (comparable && check) || (shown && !commits);
+}
+
+// ---- the model's runs ---------------------------------------------------------------------------
+
+// The model's choices, taken from the input.
+class FromBytes : public vcl::testing::Choices {
+public:
+    explicit FromBytes(FuzzedDataProvider& in) : FIn(in) {}
+    int Between(int lo, int hi) override { return FIn.ConsumeIntegralInRange<int>(lo, hi); }
+
+private:
+    FuzzedDataProvider& FIn;
+};
+
+// One step of a model's run, kept to say what led to a failure; its text is made only then.
+struct ModelStep {
+    enum class Kind { Gesture, Switches, Lists, ScreenCheck } What = Kind::Gesture;
+    vcl::testing::Gesture Done;
+    bool Edit = false, Merge = false, Half = false, ReadOnly = false;
+    std::vector<std::string> Starts, Ends;
+};
+
+std::string StepText(const ModelStep& s) {
+    using Kind = ModelStep::Kind;
+    switch (s.What) {
+    case Kind::Gesture:
+        return vcl::testing::GestureText(s.Done);
+    case Kind::Switches:
+        return std::string("switches: ") + (s.Edit ? "editing " : "") +
+               (s.Merge ? "merging " : "") + (s.ReadOnly ? "read only " : "") +
+               (s.Half ? "half hours" : "quarters");
+    case Kind::Lists: {
+        std::string t = "lists:";
+        for (std::size_t i = 0; i < s.Starts.size(); ++i)
+            t += " '" + s.Starts[i] + "' - '" + s.Ends[i] + "'";
+        return t;
+    }
+    default:
+        return "screen check";
+    }
+}
+
+[[noreturn]] void DieInModelRun(const char* what, const vcl::testing::ModelCase& start,
+                                const std::vector<ModelStep>& steps, vcl::testing::ModelRun& run,
+                                const std::string& detail = {}) {
+    std::string more = vcl::testing::CaseText(start) + "\nsteps:";
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        more += "\n  " + std::to_string(i + 1) + ". " + StepText(steps[i]);
+    if (!detail.empty()) more += "\n" + detail;
+    Die(what, run.Ruler(), more);
+}
+
+void RunTheModel(FuzzedDataProvider& in) {
+    using namespace vcl::testing;
+    using Kind = ModelStep::Kind;
+    FromBytes choose(in);
+    const ModelCase start = RandomCase(choose, {3, 6, 90});
+    ModelRun run(start);
+    std::vector<ModelStep> steps;
+    // Since the last paint, a new range was stored that the paint may draw otherwise.
+    bool mayDiffer = false;
+    auto checkTheScreen = [&] {
+        if (!run.ScreenIsAPaint() && !mayDiffer)
+            DieInModelRun("the surface is not what a full paint gives", start, steps, run);
+        mayDiffer = false;
+    };
+    for (int step = 0; step < 20 && in.remaining_bytes() > 0; ++step) {
+        ModelStep& s = steps.emplace_back();
+        switch (choose.Between(0, 15)) {
+        case 0:
+            s.What = Kind::Switches;
+            s.Edit = choose.Chance(70);
+            s.Merge = choose.Chance(50);
+            s.Half = choose.Chance(35);
+            s.ReadOnly = choose.Chance(10);
+            run.SetSwitches(s.Edit, s.Merge, s.Half, s.ReadOnly);
+            break;
+        case 1: {
+            ModelCase lists = start;
+            lists.Ruler = run.Shape();
+            RandomLists(choose, lists, 6);
+            s.What = Kind::Lists;
+            s.Starts = lists.Starts;
+            s.Ends = lists.Ends;
+            run.SetLists(lists.Starts, lists.Ends);
+            mayDiffer = false;
+            break;
+        }
+        case 2:
+            s.What = Kind::ScreenCheck;
+            checkTheScreen();
+            break;
+        default: {
+            const auto ranges = ReadRanges(run.Ruler().SelectedStart()->Lines(),
+                                           run.Ruler().SelectedEnd()->Lines());
+            if (!ranges) DieInModelRun("the model cannot read the lists", start, steps, run);
+            s.Done = RandomGesture(choose, run.Shape(), *ranges);
+            if (const std::string what = run.Step(s.Done); !what.empty())
+                DieInModelRun("the ruler and the model part", start, steps, run, what);
+            mayDiffer = mayDiffer || run.PaintMayDiffer();
+            break;
+        }
+        }
+        CheckInvariants(run.Ruler());
+    }
+    checkTheScreen();
 }
 
 } // namespace
@@ -226,14 +368,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
+    if (in.ConsumeIntegralInRange<int>(0, 3) != 0) {
+        RunTheModel(in);
+        return 0;
+    }
     // Either the demo's ruler or a new one with its defaults.
-    auto ruler =
-        in.ConsumeBool() ? vcl::testing::MakeDemoRuler() : std::make_unique<TDayrule>(nullptr);
+    auto ruler = in.ConsumeIntegralInRange<int>(0, 3) == 0 ? vcl::testing::MakeDemoRuler()
+                                                           : std::make_unique<TDayrule>(nullptr);
     TDayrule& r = *ruler;
 
     bool shown = false; // the surface shows the last paint's picture
     Press press;
-    for (int step = 0; step < 100 && in.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
         const int event = in.ConsumeIntegralInRange<int>(0, 20);
         switch (event) {
         case 0: {

@@ -53,12 +53,13 @@ const MergeCase kMergeCases[] = {
     // end text still reads so, and stays.
     {"a range past midnight keeps its end", 22, {"22:30"}, {"00:30"}, By::Append, {6},
      {"22:15"}, {"00:30"}, {"22:15 - 00:30"}},
-    // An end before the start runs to the ruler's end too; from 01:30 "01:00" still reads so,
-    // from 00:30 it would not, and the ruler's end takes its place.
+    // An end before the start runs to the ruler's end too, and holds the hours to 01:00 the
+    // next day: joined from 01:30 it still ends there; joined from 00:30 it would hold the whole
+    // day, which no range says, and the ranges stay apart.
     {"an end before the start that still reads so", 0, {"02:00"}, {"01:00"}, By::Append, {26, 34},
      {"01:30"}, {"01:00"}, {"01:30 - 01:00"}},
-    {"an end before the start that no longer would", 0, {"02:00"}, {"01:00"}, By::Append,
-     {10, 34}, {"00:30"}, {"03:00"}, {"00:30 - 03:00"}},
+    {"an end before the start that would hold the whole day", 0, {"02:00"}, {"01:00"},
+     By::Append, {10, 34}, {"02:00", "00:30"}, {"01:00", "02:15"}, {"00:30 - 02:15"}},
     // On a ruler from 21:00 to midnight, midnight reads as the ruler's start: no texts show the
     // whole ruler as one block, and the ranges stay apart rather than vanish.
     {"a join no texts can show", 21, {"21:00", "22:30"}, {"22:30", "00:00"}, By::Append, {22, 26},
