@@ -169,23 +169,27 @@ void TControl::Invalidate() {
 void TControl::Dispatch(TMessage&) {}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    Raise(OnMouseDown, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    Raise(OnMouseMove, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    Raise(OnMouseUp, button, shift, x, y);
 }
 
 void TControl::Click() {
-    if (OnClick) OnClick(this);
+    Raise(OnClick);
+}
+
+void TControl::DblClick() {
+    Raise(OnDblClick);
 }
 
 void TControl::KeyDown(Word& key, TShiftState shift) {
-    if (OnKeyDown) OnKeyDown(this, key, shift);
+    Raise(OnKeyDown, key, shift);
 }
 
 void TControl::SetFocused(bool v) {

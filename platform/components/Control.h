@@ -111,6 +111,8 @@ public:
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
+    // The second press of a double click, raised before that press.
+    virtual void DblClick();
 
     // Keyboard: the host delivers key presses while the control has the focus. The base raises
     // OnKeyDown; a key the control (or the handler) takes comes back as 0, any other comes back
