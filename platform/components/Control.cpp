@@ -202,14 +202,37 @@ void TControl::SetFocused(bool v) {
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
+void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    const int w = Clamp16(width);
+    const int fits =
+        w > 0 ? static_cast<int>(std::min<std::int64_t>(kMaxPixels / w, 32767)) : 32767;
+    TControl::SetBounds(left, top, w, std::min<int>(Clamp16(height), fits));
+}
+
+TPixelScale TGraphicControl::FittingScale() const {
+    const std::int64_t w = std::max(Width(), 0), h = std::max(Height(), 0);
+    if (FWantedScale.Edge(w) * FWantedScale.Edge(h) <= kMaxPixels) return FWantedScale;
+    return TPixelScale();
+}
+
+void TGraphicControl::FitSurface() {
+    const TPixelScale scale = FittingScale();
+    const std::uint32_t fill = ColorToPixel(clBtnFace);
+    // A lower ratio first and a higher one last: on the way the surface never holds more than
+    // at either end.
+    if (scale.Ratio() < FSurface.Scale().Ratio()) FSurface.SetScale(scale, fill);
+    FSurface.Resize(Width(), Height(), fill);
+    FSurface.SetScale(scale, fill);
+}
+
 void TGraphicControl::Resized() {
-    FSurface.Resize(Width(), Height(), ColorToPixel(clBtnFace));
+    FitSurface();
 }
 
 void TGraphicControl::SetScale(double ratio) {
-    const TPixelScale scale(ratio);
-    if (scale == FSurface.Scale()) return;
-    FSurface.SetScale(scale, ColorToPixel(clBtnFace));
+    FWantedScale = TPixelScale(ratio);
+    if (FittingScale() == FSurface.Scale()) return;
+    FitSurface();
     Invalidate();
 }
 
