@@ -28,11 +28,7 @@ class MemoLayoutWork : public vcl::testing::MemoFixture {
 protected:
     void SetUp() override {
         MemoFixture::SetUp();
-        // The demo's memo font.
-        memo->Font()->SetName("Arial");
-        memo->Font()->SetHeight(-15);
-        memo->Font()->SetStyle(fsBold);
-        vcl::testing::Pump();
+        UseDemoFont();
     }
 
     const TMemoLayout& Layout() const {
