@@ -108,11 +108,13 @@ void DayruleWidgetPrivate::ReportDate(const QDate& date, const std::string& text
     const bool dateChanged = date != FDate, textChanged = now != FKnownDateText;
     FDate = date;
     FKnownDateText = now;
+    // A slot of the first may delete the widget.
+    const QPointer<DayruleWidget> alive(&q);
     if (textChanged) {
         q.updateGeometry();
         emit q.dateTextChanged(FKnownDateText);
     }
-    if (dateChanged) emit q.dateChanged(FDate);
+    if (dateChanged && alive) emit q.dateChanged(FDate);
 }
 
 // ---- the widget ----------------------------------------------------------------------------

@@ -165,3 +165,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteInSlot, ::testing::ValuesIn(Cases()),
                          vcl::testing::CaseName());
 
 } // namespace
+
+namespace {
+
+// A setter that signals twice: a new date changes the caption's text and the date, and a slot of
+// the first may delete the widget before the second.
+TEST(DeleteInSlot, ASlotOfTheFirstOfTwoSignalsMayDeleteTheWidget) {
+    auto* ruler = new DayruleWidget;
+    ruler->setDate(QDate(1996, 6, 27));
+    QPointer<DayruleWidget> widget(ruler);
+    int dates = 0;
+    QObject::connect(ruler, &DayruleWidget::dateTextChanged, [ruler] { delete ruler; });
+    QObject::connect(ruler, &DayruleWidget::dateChanged, [&dates] { ++dates; });
+    ruler->setDate(QDate(1996, 7, 1));
+    EXPECT_TRUE(widget.isNull());
+    EXPECT_EQ(dates, 0);
+}
+
+} // namespace
