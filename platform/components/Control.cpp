@@ -3,6 +3,7 @@
 #include "platform/components/ClassBuilder.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace vcl {
@@ -203,9 +204,10 @@ void TControl::SetFocused(bool v) {
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    constexpr int kMost = std::numeric_limits<std::int16_t>::max();
     const int w = Clamp16(width);
     const int fits =
-        w > 0 ? static_cast<int>(std::min<std::int64_t>(kMaxPixels / w, 32767)) : 32767;
+        w > 0 ? static_cast<int>(std::min<std::int64_t>(kMaxPixels / w, kMost)) : kMost;
     TControl::SetBounds(left, top, w, std::min<int>(Clamp16(height), fits));
 }
 
