@@ -274,11 +274,12 @@ protected:
     void DrawBandTicks();
     // The one commit of a selection, for the mouse and the keys: snaps the ends, wipes the band
     // unless appending, fills the block, stores the texts, redraws the band's ticks and raises
-    // the events.
-    void CommitSelection(int startX, int endX, bool append);
+    // the events. Like every function here that raises an event, it returns false when a handler
+    // freed the ruler, and its caller then returns at once.
+    [[nodiscard]] bool CommitSelection(int startX, int endX, bool append);
     // Removes range i as the user asked: redraws the band from the lists as a paint would and
     // raises OnRangesChanged. An index with no range does nothing.
-    void DeleteRange(int index);
+    [[nodiscard]] bool DeleteRange(int index);
     // Wipes the band's rows back to the background, ready for blocks and ticks.
     void WipeBand();
     // Draws the band again from the lists, as a paint would, under the marks.
@@ -326,17 +327,17 @@ private:
     int CaretStep() const;
     int CellOf(int quarter) const;
     void MoveCaret(int quarter, TShiftState shift);
-    void CommitKeySelection(bool append);
+    [[nodiscard]] bool CommitKeySelection(bool append);
     void CancelKeySelection();
     void CancelDrag();
-    void DeleteRangeAtCaret();
+    [[nodiscard]] bool DeleteRangeAtCaret();
     int RangeOver(int from, int to) const;
     std::int16_t QuarterOfText(std::string_view text, bool& late) const;
     bool InBandRows(int y) const;
     void BeginEdit(TMouseButton button, int x, int y);
     bool TrackEdit(int x);
-    bool FinishEdit(int x, int y);
-    void CommitEdit(const TEdit& edit);
+    [[nodiscard]] bool FinishEdit(int x, int y);
+    [[nodiscard]] bool CommitEdit(const TEdit& edit);
     TQuarterSpan EditedSpan(int x) const;
     TSelection EditSelection(int x) const;
     TSelection EditTexts(const TEdit& edit, TQuarterSpan span) const;

@@ -186,29 +186,28 @@ int TDayrule::CaretFor(int x, TQuarterSpan within) const {
     return CellOf(within.Start < within.End ? std::clamp(q, within.Start, within.End - 1) : q);
 }
 
+// Stores what the press edited; false when a handler of the change freed the ruler.
 bool TDayrule::FinishEdit(int x, int y) {
     const TEdit edit = FEdit;
     FEdit = {};
     if (edit.Action == TPressAction::Remove) {
         FCaret = Clamp16(CaretFor(x, {}));
         // A click: the release must come over the block the press took.
-        if (PressAt(x, y, mbRight).Index == edit.Index) DeleteRange(edit.Index);
-        UpdateFocusMarks();
-        return true;
+        if (PressAt(x, y, mbRight).Index == edit.Index && !DeleteRange(edit.Index)) return false;
+    } else if (IsEdit(edit.Action)) {
+        FCaret = Clamp16(CaretFor(x, edit.Now));
+        if (!CommitEdit(edit)) return false;
     }
-    if (!IsEdit(edit.Action)) return false;
-    FCaret = Clamp16(CaretFor(x, edit.Now));
-    CommitEdit(edit);
     UpdateFocusMarks();
     return true;
 }
 
-void TDayrule::CommitEdit(const TEdit& edit) {
+bool TDayrule::CommitEdit(const TEdit& edit) {
     // A click, or a drag that came back to where it began, changes nothing; nor does one to a
     // place no texts can show, which would hide the range.
-    if (edit.Now == edit.Was) return;
+    if (edit.Now == edit.Was) return true;
     const TSelection texts = EditTexts(edit, edit.Now);
-    if (!texts.Valid) return;
+    if (!texts.Valid) return true;
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
     const std::vector<std::string> startsBefore = starts.Lines(), endsBefore = ends.Lines();
@@ -220,7 +219,7 @@ void TDayrule::CommitEdit(const TEdit& edit) {
         RedrawBand();
     }
     const bool changed = starts.Lines() != startsBefore || ends.Lines() != endsBefore;
-    if (changed && OnRangesChanged) OnRangesChanged(this);
+    return !changed || Raise(OnRangesChanged);
 }
 
 void TDayrule::RedrawBand() {

@@ -82,19 +82,21 @@ void TDayrule::CancelKeySelection() {
 }
 
 // As a press at the anchor's grid point and a release at the caret's would store it.
-void TDayrule::CommitKeySelection(bool append) {
+bool TDayrule::CommitKeySelection(bool append) {
     const RulerGeometry g = Geometry();
     const int from = g.QuarterX(Anchor()), to = g.QuarterX(Caret());
     CancelKeySelection();
     FDragStartX = FDragEndX = Clamp16(from);
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
-    CommitSelection(from, to, append);
+    return CommitSelection(from, to, append);
 }
 
 void TDayrule::KeyDown(Word& key, TShiftState shift) {
+    const TComponentWatch watch(*this);
     TPaintBox::KeyDown(key, shift);
-    if (key == 0 || (shift & ssAlt) != 0 || !IsRulerKey(key)) return;
+    // A handler that freed the ruler has had the key: nothing of the ruler is touched.
+    if (!watch.Alive() || key == 0 || (shift & ssAlt) != 0 || !IsRulerKey(key)) return;
     // A drag owns the ruler until it is released or cancelled.
     if (FDragging) {
         if (key == VK_ESCAPE) CancelDrag();
@@ -123,7 +125,8 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
         break;
     case VK_RETURN:
     case VK_SPACE:
-        CommitKeySelection((shift & ssCtrl) != 0);
+        // Only the caller's key is written after these: a handler may have freed the ruler.
+        static_cast<void>(CommitKeySelection((shift & ssCtrl) != 0));
         break;
     case VK_ESCAPE:
         // Nothing to cancel: the key is the host's (a dialog closes on it).
@@ -131,15 +134,15 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
         CancelKeySelection();
         break;
     default:
-        DeleteRangeAtCaret();
+        static_cast<void>(DeleteRangeAtCaret());
         break;
     }
     key = 0;
 }
 
 // Of several ranges under the caret the last added goes: the one drawn on top.
-void TDayrule::DeleteRangeAtCaret() {
-    DeleteRange(RangeOver(Caret(), Caret() + CaretStep()));
+bool TDayrule::DeleteRangeAtCaret() {
+    return DeleteRange(RangeOver(Caret(), Caret() + CaretStep()));
 }
 
 TRect TDayrule::CaretRect() const {

@@ -43,13 +43,14 @@ void TDayrule::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     }
     FDragging = false;
     HideBand();
-    if (FinishEdit(x, y)) {
-        TPaintBox::MouseUp(button, shift, x, y);
-        return;
+    // A handler of what the release stores may free the ruler; then nothing of it is touched.
+    if (FEdit.Action != TPressAction::None) {
+        if (!FinishEdit(x, y)) return;
+    } else {
+        // The caret follows the pointer, so the keys go on from where the mouse left off.
+        FCaret = Clamp16(CellOf(Geometry().QuarterAt(FDragEndX)));
+        if (!CommitSelection(FDragStartX, FDragEndX, (shift & ssCtrl) != 0)) return;
     }
-    // The caret follows the pointer, so the keys go on from where the mouse left off.
-    FCaret = Clamp16(CellOf(Geometry().QuarterAt(FDragEndX)));
-    CommitSelection(FDragStartX, FDragEndX, (shift & ssCtrl) != 0);
     TPaintBox::MouseUp(button, shift, x, y);
 }
 

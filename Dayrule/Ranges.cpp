@@ -80,15 +80,15 @@ bool TDayrule::InSelectionBand(int x, int y) const {
     return InBandRows(y) && 2 <= x && x < Geometry().Width() - 2;
 }
 
-void TDayrule::DeleteRange(int index) {
-    if (index < 0 || index >= RangeCount()) return;
+bool TDayrule::DeleteRange(int index) {
+    if (index < 0 || index >= RangeCount()) return true;
     {
         const TMarksOff off(*this);
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
         RedrawBand();
     }
-    if (OnRangesChanged) OnRangesChanged(this);
+    return Raise(OnRangesChanged);
 }
 
 } // namespace vcl

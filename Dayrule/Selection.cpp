@@ -62,13 +62,13 @@ void TDayrule::WipeBand() {
     VLine(c, w - 1, FDragTop, FDragBottom);
 }
 
-void TDayrule::CommitSelection(int startX, int endX, bool append) {
+bool TDayrule::CommitSelection(int startX, int endX, bool append) {
     TCanvas& c = *Canvas();
     c.Pen.Mode = pmCopy;
     c.Pen.Style = psSolid;
     c.Brush.Style = bsSolid;
     const TSelection pick = SelectionBetween(startX, endX);
-    if (!pick.Valid) return;
+    if (!pick.Valid) return true;
 
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
@@ -97,8 +97,8 @@ void TDayrule::CommitSelection(int startX, int endX, bool append) {
         }
     }
     const bool changed = starts.Lines() != startsBefore || ends.Lines() != endsBefore;
-    if (OnRangeSelected) OnRangeSelected(this, storedStart, storedEnd, append);
-    if (changed && OnRangesChanged) OnRangesChanged(this);
+    if (!Raise(OnRangeSelected, storedStart, storedEnd, append)) return false;
+    return !changed || Raise(OnRangesChanged);
 }
 
 } // namespace vcl

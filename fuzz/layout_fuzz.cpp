@@ -1,9 +1,13 @@
 // Fuzzes the stored-layout reader and writer. An input is one of two kinds:
 // - a NUL byte and then the values of a ruler (numbers, flags, colours, texts and list lines of
-//   any bytes), which this target writes into a layout with an encoder of its own (quoted runs,
-//   doubled quotes, #nn and #$hh character codes, pieces joined with +). The layout must load,
-//   and the ruler must hold the known answers: the same texts and lines to the byte, the colour,
-//   the clamped TimeSlots, the StartHour the setters' rules give, the Date the date rule gives.
+//   any bytes, a size) and of up to three controls without a surface (a size each), which this
+//   target writes into a layout with an encoder of its own (quoted runs, doubled quotes, #nn and
+//   #$hh character codes, pieces joined with +). The sizes run up to the layout's pixel limits
+//   and past them (Layout.h), the ruler's only past them: where the rules say a Width or Height
+//   passes a limit, the layout must be refused at that value and leave nothing behind; otherwise
+//   it must load, and the controls must hold the known answers: the same texts and lines to the
+//   byte, the colour, the clamped TimeSlots, the StartHour the setters' rules give, the Date the
+//   date rule gives, the sizes clamped to 16 bits.
 // - anything else: a layout text as it stands. It either is rejected with a layout error that
 //   leaves nothing behind, or loads.
 // Whatever loaded is written; what was written must load again and write the same text.
@@ -12,6 +16,7 @@
 #include "fuzz/FuzzChecks.h"
 #include "platform/components/Control.h"
 #include "platform/layout/Layout.h"
+#include "platform/pixels/Geometry.h"
 #include "platform/text/DateTime.h"
 
 #include <algorithm>
@@ -20,8 +25,10 @@
 #include <cstdio>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace vcl;
@@ -52,8 +59,24 @@ public:
     }
 };
 
-// Every control owns a surface of its size; a layout that asks for huge controls is a memory
-// matter, not a reader one, so those inputs are left out.
+// A control without a surface, for sizes about the pixel limits: filling surfaces of the limit's
+// size would take the fuzzer's time.
+class TFuzzBox : public TControl {
+public:
+    using TControl::TControl;
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    static const TClassInfo& StaticClassInfo() {
+        static const TClassInfo info{
+            "TFuzzBox", &TControl::StaticClassInfo(),
+            [](TComponent* owner) -> TComponent* { return new TFuzzBox(owner); },
+            TControl::StaticClassInfo().Props};
+        return info;
+    }
+};
+
+// Every control owns a surface of its size. The reader's pixel limits keep that bounded (the
+// known-values mode runs up to them and past them); here sizes above 1024 are left out only so
+// that the fuzzer does not spend its time filling large surfaces.
 bool AsksForHugeSurfaces(const TLayoutObject& obj) {
     for (const auto& p : obj.Props) {
         const auto* n = std::get_if<long long>(&p.Value);
@@ -152,13 +175,87 @@ std::string AnyBytes(FuzzedDataProvider& in, std::size_t most) {
     return in.ConsumeRandomLengthString(most);
 }
 
+// A size as the layout writes it, in the order written.
+struct KnownSize {
+    int Width = 0, Height = 0;
+    bool HeightFirst = false;
+};
+
 struct KnownRuler {
     std::string Hint, Date;
     long long Color = 0;
     int TimeSlots = 12, StartHour = 0;
     bool AMPM = false;
     std::vector<std::string> Starts;
+    KnownSize Size;
+    // The controls without a surface, B0, B1, ...
+    std::vector<KnownSize> Boxes;
+    // Where each Width and Height value stands: line, column, in the order written.
+    std::vector<std::pair<int, int>> SizeAt;
 };
+
+// Mostly small sizes; now and then a window's, an area about one control's limit (just inside, at
+// it, just past it) or any values, past 16 bits too.
+KnownSize AnySize(FuzzedDataProvider& in) {
+    KnownSize s;
+    s.HeightFirst = in.ConsumeBool();
+    switch (in.ConsumeIntegralInRange(0, 7)) {
+    case 0: {
+        const int side = in.ConsumeIntegralInRange(1, 32767);
+        const long long fits = kLayoutMaxControlPixels / side;
+        const int other =
+            static_cast<int>(std::min<long long>(fits, 40'000)) + in.ConsumeIntegralInRange(-2, 2);
+        s.Width = in.ConsumeBool() ? side : other;
+        s.Height = s.Width == side ? other : side;
+        break;
+    }
+    case 1:
+        s.Width = in.ConsumeIntegralInRange(-40'000, 40'000);
+        s.Height = in.ConsumeIntegralInRange(-40'000, 40'000);
+        break;
+    case 2:
+        s.Width = in.ConsumeIntegralInRange(-8, 1100);
+        s.Height = in.ConsumeIntegralInRange(-8, 1100);
+        break;
+    default:
+        s.Width = in.ConsumeIntegralInRange(-8, 120);
+        s.Height = in.ConsumeIntegralInRange(-8, 120);
+        break;
+    }
+    return s;
+}
+
+// The ruler's: a small size, or one past one control's limit, which is refused before any
+// surface is made for it: a width that keeps the ruler's 58 rows small, then a height that
+// passes the limit. (Surfaces about the limit's size would take the fuzzer's time to fill.)
+KnownSize AnyRulerSize(FuzzedDataProvider& in) {
+    KnownSize s;
+    if (in.ConsumeIntegralInRange(0, 3) != 0) {
+        s.HeightFirst = in.ConsumeBool();
+        s.Width = in.ConsumeIntegralInRange(-8, 120);
+        s.Height = in.ConsumeIntegralInRange(-8, 120);
+        return s;
+    }
+    s.Width = in.ConsumeIntegralInRange(1025, 4096);
+    s.Height =
+        in.ConsumeIntegralInRange(static_cast<int>(kLayoutMaxControlPixels / s.Width) + 1, 40'000);
+    return s;
+}
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Writes a ruler's size, noting where its values stand.
+void WriteSize(std::string& t, const KnownSize& s, std::vector<std::pair<int, int>>& at) {
+    const std::pair<const char*, int> sides[] = {{"Width", s.Width}, {"Height", s.Height}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& [name, value] = sides[s.HeightFirst ? 1 - i : i];
+        const std::string head = std::string("    ") + name + " = ";
+        at.emplace_back(Lines(t) + 1, static_cast<int>(head.size()) + 1);
+        t += head + std::to_string(value) + "\n";
+    }
+}
 
 std::string WriteKnown(FuzzedDataProvider& in, KnownRuler& k) {
     k.Hint = AnyBytes(in, 40);
@@ -169,6 +266,9 @@ std::string WriteKnown(FuzzedDataProvider& in, KnownRuler& k) {
     k.AMPM = in.ConsumeBool();
     const int lines = in.ConsumeIntegralInRange(0, 4);
     for (int i = 0; i < lines; ++i) k.Starts.push_back(AnyBytes(in, 20));
+    k.Size = AnyRulerSize(in);
+    const int boxes = in.ConsumeIntegralInRange(0, 3);
+    for (int i = 0; i < boxes; ++i) k.Boxes.push_back(AnySize(in));
 
     char color[24];
     std::snprintf(color, sizeof color, k.Color >= 0 && in.ConsumeBool() ? "$%llX" : "%lld",
@@ -185,7 +285,45 @@ std::string WriteKnown(FuzzedDataProvider& in, KnownRuler& k) {
         for (const std::string& s : k.Starts) t += "\n      " + Encode(in, s);
         t += ")\n";
     }
-    return t + "  end\nend\n";
+    WriteSize(t, k.Size, k.SizeAt);
+    t += "  end\n";
+    for (std::size_t i = 0; i < k.Boxes.size(); ++i) {
+        t += "  object B" + std::to_string(i) + ": TFuzzBox\n";
+        WriteSize(t, k.Boxes[i], k.SizeAt);
+        t += "  end\n";
+    }
+    return t + "end\n";
+}
+
+// The size a control holds for a written one: 16 bits, and no pixels for a negative side.
+long long Side(int written) {
+    return std::max<int>(Clamp16(written), 0);
+}
+
+// Which Width or Height value the limits refuse, from Layout.h's rules: the first that would
+// give its control more than kLayoutMaxControlPixels, or the root and the controls together
+// more than kLayoutMaxPixels; -1 for none. Each control starts at the size it is made with.
+int RefusedSize(const KnownRuler& k) {
+    const TFuzzRoot root(nullptr);
+    const TDayrule ruler(nullptr);
+    const TFuzzBox box(nullptr);
+    long long total = Side(root.Width()) * Side(root.Height());
+    int index = 0;
+    for (std::size_t c = 0; c <= k.Boxes.size(); ++c) {
+        const KnownSize& s = c == 0 ? k.Size : k.Boxes[c - 1];
+        const TControl& fresh = c == 0 ? static_cast<const TControl&>(ruler) : box;
+        long long w = Side(fresh.Width()), h = Side(fresh.Height());
+        total += w * h;
+        for (int i = 0; i < 2; ++i, ++index) {
+            const bool height = s.HeightFirst == (i == 0);
+            const long long before = w * h;
+            (height ? h : w) = Side(height ? s.Height : s.Width);
+            if (w * h > kLayoutMaxControlPixels || total - before + w * h > kLayoutMaxPixels)
+                return index;
+            total += w * h - before;
+        }
+    }
+    return -1;
 }
 
 // The answers from the rules, not from the reader: TimeSlots clamps to 1..24; a StartHour
@@ -205,22 +343,42 @@ void CheckKnownAnswers(const KnownRuler& k, const TDayrule& r, const std::string
     if (r.AMPMFormat() != k.AMPM) wrong = "AMPMFormat";
     if (r.Date() != date) wrong = "Date";
     if (r.SelectedStart()->Lines() != k.Starts) wrong = "SelectedStart";
+    if (r.Width() != Clamp16(k.Size.Width)) wrong = "Width";
+    if (r.Height() != Clamp16(k.Size.Height)) wrong = "Height";
     if (wrong) Die(std::string("a known layout read ") + wrong + " wrong", layout);
+}
+
+void CheckKnownBoxes(const KnownRuler& k, const TComponent& root, const std::string& layout) {
+    for (std::size_t i = 0; i < k.Boxes.size(); ++i) {
+        const auto* b = dynamic_cast<const TControl*>(root.FindComponent("B" + std::to_string(i)));
+        if (!b) Die("a control of a known layout is missing", layout);
+        if (b->Width() != Clamp16(k.Boxes[i].Width) || b->Height() != Clamp16(k.Boxes[i].Height))
+            Die("a known layout read a control's size wrong", layout);
+    }
 }
 
 void FuzzKnownValues(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     KnownRuler known;
     const std::string layout = WriteKnown(in, known);
+    const int refused = RefusedSize(known);
     TFuzzRoot root(nullptr);
     try {
         ReadLayout(root, layout);
     } catch (const ELayoutError& e) {
-        Die(std::string("a layout of known values was rejected: ") + e.what(), layout);
+        if (refused < 0)
+            Die(std::string("a layout of known values was rejected: ") + e.what(), layout);
+        const auto [line, column] = known.SizeAt[static_cast<std::size_t>(refused)];
+        if (e.Line() != line || e.Column() != column || root.ComponentCount() != 0)
+            Die(std::string("a layout past the pixel limits was refused elsewhere: ") + e.what(),
+                layout);
+        return;
     }
+    if (refused >= 0) Die("a layout past the pixel limits was read", layout);
     const auto* r = dynamic_cast<const TDayrule*>(root.FindComponent("R"));
     if (!r) Die("the ruler of a known layout is missing", layout);
     CheckKnownAnswers(known, *r, layout);
+    CheckKnownBoxes(known, root, layout);
     CheckWrittenReadsBack(root);
 }
 
@@ -252,6 +410,7 @@ int FuzzText(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     RegisterDayruleClasses();
+    RegisterClass(TFuzzBox::StaticClassInfo());
     return 0;
 }
 

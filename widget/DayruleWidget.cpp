@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <algorithm>
 #include <limits>
 
@@ -58,10 +59,13 @@ void DayruleWidgetPrivate::LayoutRuler() {
 }
 
 // The user stored a range. rangesChanged comes first, so that a slot of rangeSelected finds the
-// range in ranges() already.
+// range in ranges() already. A slot of it may delete the widget: then nothing more is said. (The
+// texts belong to the ruler's commit, which outlives this call.)
 void DayruleWidgetPrivate::Selected(const std::string& start, const std::string& end,
                                     bool appended) {
+    const QPointer<DayruleWidget> alive(&q);
     ReportRanges();
+    if (!alive) return;
     const DayruleRange range = dayrule_widget::RangeOfTexts(start, end);
     emit q.rangeSelected(range.start, range.end, appended);
 }
@@ -104,11 +108,13 @@ void DayruleWidgetPrivate::ReportDate(const QDate& date, const std::string& text
     const bool dateChanged = date != FDate, textChanged = now != FKnownDateText;
     FDate = date;
     FKnownDateText = now;
+    // A slot of the first may delete the widget.
+    const QPointer<DayruleWidget> alive(&q);
     if (textChanged) {
         q.updateGeometry();
         emit q.dateTextChanged(FKnownDateText);
     }
-    if (dateChanged) emit q.dateChanged(FDate);
+    if (dateChanged && alive) emit q.dateChanged(FDate);
 }
 
 // ---- the widget ----------------------------------------------------------------------------

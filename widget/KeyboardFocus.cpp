@@ -6,6 +6,7 @@
 #include "widget/WidgetPrivate.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 using namespace dayrule_widget;
 
@@ -16,8 +17,11 @@ bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
     if (!code) return false;
     vcl::Word key = *code;
     // A key that stores or removes a range raises the ruler's events, and through them the
-    // widget's signals, as a release does.
+    // widget's signals, as a release does. A slot of them may delete the widget; the key was
+    // then the ruler's.
+    const QPointer<DayruleWidget> alive(&q);
     FRuler->KeyDown(key, KeyShiftState(event));
+    if (!alive) return true;
     FHost->Present();
     FPointer->AfterKey();
     SyncAccessible();

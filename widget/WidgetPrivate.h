@@ -88,7 +88,8 @@ public:
     // Shows the caption text as the ruler reads it; the date becomes what that text reads as.
     void SetDateText(const QString& text);
 
-    // Keyboard.cpp: hands a key to the ruler; whether the ruler took it.
+    // KeyboardFocus.cpp: hands a key to the ruler; whether the ruler took it (true also when a
+    // slot deleted the widget meanwhile: nothing of it may be touched then).
     bool Key(const QKeyEvent& event);
     // The widget took or lost the keyboard focus.
     void FocusChanged(bool focused);

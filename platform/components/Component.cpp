@@ -6,11 +6,18 @@
 
 namespace vcl {
 
+TComponentWatch::TComponentWatch(const TComponent& component) {
+    if (!component.FLife) component.FLife = std::make_shared<const bool>(true);
+    FLife = component.FLife;
+}
+
 TComponent::TComponent(TComponent* owner) : FOwner(owner) {
     if (FOwner) FOwner->FComponents.push_back(this);
 }
 
 TComponent::~TComponent() {
+    // Watches see the component gone from here on, also while its owned components go.
+    FLife.reset();
     DestroyComponents();
     if (FOwner) {
         auto& siblings = FOwner->FComponents;

@@ -4,6 +4,7 @@
 
 #include "Events.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,21 @@ using TMethod =
 class EComponentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+class TComponent;
+
+// Watches a component across a call that may free it. A handler of an event may delete the
+// component that raised it (a form closing itself, a slot deleting its widget), as a Qt slot may
+// delete its sender; the code that raised the event then returns at once, touching nothing of the
+// component, when Alive() says it is gone.
+class TComponentWatch {
+public:
+    explicit TComponentWatch(const TComponent& component);
+    bool Alive() const { return !FLife.expired(); }
+
+private:
+    std::weak_ptr<const void> FLife;
 };
 
 class TComponent : public TObject {
@@ -65,7 +81,24 @@ public:
 
     static bool IsValidIdent(std::string_view name);
 
+protected:
+    // Raises an event with this component as the sender; false when a handler freed the
+    // component, and then the caller returns at once without touching it. The handler runs from
+    // a copy, so that it stays whole while it frees the component that holds it.
+    template <class Event, class... Args> bool Raise(const Event& event, Args&&... args) {
+        if (!event) return true;
+        const TComponentWatch watch(*this);
+        const Event handler = event;
+        handler(this, std::forward<Args>(args)...);
+        return watch.Alive();
+    }
+
 private:
+    friend class TComponentWatch;
+
+    // Made by the first watch and shared with the watches only: they see it go with the
+    // component.
+    mutable std::shared_ptr<const bool> FLife;
     TComponent* FOwner = nullptr;
     std::string FName;
     long FTag = 0;

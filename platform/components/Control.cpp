@@ -3,6 +3,7 @@
 #include "platform/components/ClassBuilder.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace vcl {
@@ -169,23 +170,27 @@ void TControl::Invalidate() {
 void TControl::Dispatch(TMessage&) {}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    Raise(OnMouseDown, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    Raise(OnMouseMove, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    Raise(OnMouseUp, button, shift, x, y);
 }
 
 void TControl::Click() {
-    if (OnClick) OnClick(this);
+    Raise(OnClick);
+}
+
+void TControl::DblClick() {
+    Raise(OnDblClick);
 }
 
 void TControl::KeyDown(Word& key, TShiftState shift) {
-    if (OnKeyDown) OnKeyDown(this, key, shift);
+    Raise(OnKeyDown, key, shift);
 }
 
 void TControl::SetFocused(bool v) {
@@ -198,14 +203,38 @@ void TControl::SetFocused(bool v) {
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
+void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    constexpr int kMost = std::numeric_limits<std::int16_t>::max();
+    const int w = Clamp16(width);
+    const int fits =
+        w > 0 ? static_cast<int>(std::min<std::int64_t>(kMaxPixels / w, kMost)) : kMost;
+    TControl::SetBounds(left, top, w, std::min<int>(Clamp16(height), fits));
+}
+
+TPixelScale TGraphicControl::FittingScale() const {
+    const std::int64_t w = std::max(Width(), 0), h = std::max(Height(), 0);
+    if (FWantedScale.Edge(w) * FWantedScale.Edge(h) <= kMaxPixels) return FWantedScale;
+    return TPixelScale();
+}
+
+void TGraphicControl::FitSurface() {
+    const TPixelScale scale = FittingScale();
+    const std::uint32_t fill = ColorToPixel(clBtnFace);
+    // A lower ratio first and a higher one last: on the way the surface never holds more than
+    // at either end.
+    if (scale.Ratio() < FSurface.Scale().Ratio()) FSurface.SetScale(scale, fill);
+    FSurface.Resize(Width(), Height(), fill);
+    FSurface.SetScale(scale, fill);
+}
+
 void TGraphicControl::Resized() {
-    FSurface.Resize(Width(), Height(), ColorToPixel(clBtnFace));
+    FitSurface();
 }
 
 void TGraphicControl::SetScale(double ratio) {
-    const TPixelScale scale(ratio);
-    if (scale == FSurface.Scale()) return;
-    FSurface.SetScale(scale, ColorToPixel(clBtnFace));
+    FWantedScale = TPixelScale(ratio);
+    if (FittingScale() == FSurface.Scale()) return;
+    FitSurface();
     Invalidate();
 }
 

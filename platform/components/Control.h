@@ -111,6 +111,8 @@ public:
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
+    // The second press of a double click, raised before that press.
+    virtual void DblClick();
 
     // Keyboard: the host delivers key presses while the control has the focus. The base raises
     // OnKeyDown; a key the control (or the handler) takes comes back as 0, any other comes back
@@ -166,13 +168,24 @@ private:
 };
 
 // A windowless control: its surface is its piece of screen, drawn by paints and mouse handlers.
+//
+// A surface takes 4 bytes a pixel and holds at most kMaxPixels of them, as many as the largest
+// screens show (8K UHD, 33.2 million), so that no size or ratio a host or a caller passes on
+// exhausts memory. Within the 16-bit geometry, SetBounds keeps the width a windowless control is
+// given (its design runs along it) and holds its height to what fits: 32767 wide, 1024 high at
+// most. A pixel ratio at which the surface would hold more is drawn at 1 while the control is
+// that large, and comes back once it is smaller.
 class TGraphicControl : public TControl {
 public:
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
+
     explicit TGraphicControl(TComponent* owner);
 
     TCanvas* Canvas() { return &FCanvas; }
     const TCanvas* Canvas() const { return &FCanvas; }
     const TSurface& Surface() const { return FSurface; }
+
+    void SetBounds(int left, int top, int width, int height) override;
 
     // The device pixel ratio the control is drawn at (1 unless a host says otherwise). Setting
     // another one gives the surface its physical size at once and marks the control.
@@ -189,8 +202,15 @@ protected:
     void Resized() override;
 
 private:
+    // The ratio to draw at for the wanted one and the current size.
+    TPixelScale FittingScale() const;
+    // Gives the surface the control's size at the fitting ratio.
+    void FitSurface();
+
     TSurface FSurface;
     TCanvas FCanvas{FSurface};
+    // The ratio the host asked for, which the surface takes whenever it fits.
+    TPixelScale FWantedScale;
 };
 
 class TPaintBox : public TGraphicControl {

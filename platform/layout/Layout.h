@@ -65,6 +65,14 @@ inline constexpr std::size_t kLayoutMaxBytes = 1 << 20;
 inline constexpr int kLayoutMaxDepth = 64; // objects nested in one another, the top one included
 inline constexpr int kLayoutMaxObjects = 1024; // objects in one layout
 inline constexpr std::size_t kLayoutMaxIdent = 255;
+// The pixels (Width x Height) a layout may give one control, the root included, and all of its
+// controls together: a form as large as the largest screens (8K UHD, 33.2 million pixels) filled
+// with controls, at 4 bytes a pixel for a control's surface. Sizes count as the control will
+// hold them (clamped to 16 bits, a negative one as 0). The reader refuses the Width or Height
+// that would pass either limit, at its value and before its setter runs, so no surface is ever
+// made for it. The 16-bit geometry stays whole: a ruler 32767 pixels wide may be 1024 high.
+inline constexpr long long kLayoutMaxControlPixels = 1LL << 25;
+inline constexpr long long kLayoutMaxPixels = 1LL << 26;
 
 struct TLayoutProp {
     std::string Path; // "Left", "Font.Height", "Lines.Strings"

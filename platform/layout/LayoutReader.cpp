@@ -4,6 +4,7 @@
 #include "platform/glyphs/Font.h"
 #include "platform/layout/Layout.h"
 #include "platform/layout/LayoutValues.h"
+#include "platform/pixels/Geometry.h"
 #include "platform/text/StringList.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ public:
     explicit TLayoutReader(TComponent& root) : FRoot(root) {}
 
     void Read(const TLayoutObject& top) {
+        FPixels = Pixels(FRoot);
         try {
             if (!FRoot.ClassInfo().InheritsFrom(top.ClassName))
                 throw ELayoutError(top.ClassLine, top.ClassColumn,
@@ -104,6 +106,7 @@ private:
         }
         FCreated.push_back(c);
         FCreatedAt.push_back(&obj);
+        FPixels += Pixels(*c);
 
         Guard(obj.NameLine, obj.NameColumn, "", [&] { c->SetName(obj.Name); });
         auto* control = dynamic_cast<TControl*>(c);
@@ -157,7 +160,39 @@ private:
         }
         const TPropValue value = ScalarValue(*p, prop);
         if (!p->Set) throw ELayoutError(prop.Line, prop.Column, name + " is read-only");
+        const long long before = Pixels(c);
+        CheckPixels(c, name, value, prop, before);
         Guard(prop.ValueLine, prop.ValueColumn, name, [&] { p->Set(c, value); });
+        FPixels += Pixels(c) - before;
+    }
+
+    // A control's pixels as it holds them: Width x Height, a negative side as none.
+    static long long Pixels(const TComponent& c) {
+        const auto* control = dynamic_cast<const TControl*>(&c);
+        if (!control) return 0;
+        return static_cast<long long>(std::max(control->Width(), 0)) *
+               std::max(control->Height(), 0);
+    }
+
+    // The size a Width or Height would give the control, counted before its setter makes a
+    // surface of it (Layout.h).
+    void CheckPixels(const TComponent& c, const std::string& name, const TPropValue& value,
+                     const TLayoutProp& prop, long long before) const {
+        const auto* control = dynamic_cast<const TControl*>(&c);
+        const bool width = SameText(name, "Width");
+        if (!control || (!width && !SameText(name, "Height"))) return;
+        const long long side =
+            std::max<int>(Clamp16(static_cast<int>(std::get<long long>(value))), 0);
+        const long long other = std::max(width ? control->Height() : control->Width(), 0);
+        const long long after = side * other;
+        if (after > kLayoutMaxControlPixels)
+            FailAtValue(prop, "a control may have at most " +
+                                  std::to_string(kLayoutMaxControlPixels) +
+                                  " pixels (Width x Height), not " + std::to_string(after));
+        if (FPixels - before + after > kLayoutMaxPixels)
+            FailAtValue(prop, "the controls of a layout may have at most " +
+                                  std::to_string(kLayoutMaxPixels) + " pixels together, not " +
+                                  std::to_string(FPixels - before + after));
     }
 
     // The list is filled in directly: its property setter does not run.
@@ -290,6 +325,8 @@ private:
     std::vector<const TLayoutObject*> FCreatedAt;
     std::deque<Reference> FReferences;
     std::vector<const Reference*> FApplied;
+    // The pixels of the root and of every control created so far.
+    long long FPixels = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -36,6 +37,16 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
 
 int Floor(qreal v) {
     return static_cast<int>(std::clamp<qreal>(std::floor(v), INT_MIN, INT_MAX));
+}
+
+// Calls into the control; whether the host and the control are both still there afterwards. A
+// handler of the control's events may free either (a slot deleting the widget that shows it, a
+// form's handler closing the form), and then nothing of them may be touched again.
+template <class F> bool BothSurvive(TGraphicHost* host, TControl& control, F&& call) {
+    const QPointer<TGraphicHost> hostAlive(host);
+    const TComponentWatch controlAlive(control);
+    call();
+    return hostAlive && controlAlive.Alive();
 }
 
 // What the image shows of a physical area, in the widget's logical coordinates (rounded out).
@@ -184,8 +195,9 @@ void TGraphicHost::Press(QMouseEvent* event, TShiftState extra) {
     if (!button || !FControl->Enabled()) return;
     const TPoint at = ClientPixel(event->position());
     if (*button == mbLeft) FClickPending = (extra & ssDouble) == 0;
-    FControl->MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()) | extra, at.X,
-                        at.Y);
+    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons()) | extra;
+    if (!BothSurvive(this, *FControl, [&] { FControl->MouseDown(*button, shift, at.X, at.Y); }))
+        return;
     Present();
 }
 
@@ -195,8 +207,9 @@ void TGraphicHost::mousePressEvent(QMouseEvent* event) {
 
 void TGraphicHost::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click: the double-click event first, then the press.
-    if (event->button() == Qt::LeftButton && FControl->Enabled() && FControl->OnDblClick)
-        FControl->OnDblClick(FControl);
+    if (event->button() == Qt::LeftButton && FControl->Enabled() &&
+        !BothSurvive(this, *FControl, [&] { FControl->DblClick(); }))
+        return;
     Press(event, ssDouble);
 }
 
@@ -205,7 +218,8 @@ void TGraphicHost::mouseMoveEvent(QMouseEvent* event) {
     const TPoint at = ClientPixel(event->position());
     const bool captured = (event->buttons() & Qt::LeftButton) != 0;
     if (!captured && !rect().contains(at.X, at.Y)) return;
-    FControl->MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), at.X, at.Y);
+    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+    if (!BothSurvive(this, *FControl, [&] { FControl->MouseMove(shift, at.X, at.Y); })) return;
     Present();
 }
 
@@ -221,9 +235,10 @@ void TGraphicHost::mouseReleaseEvent(QMouseEvent* event) {
     if (*button == mbLeft) {
         const bool click = FClickPending && inside;
         FClickPending = false;
-        if (click) FControl->Click();
+        if (click && !BothSurvive(this, *FControl, [&] { FControl->Click(); })) return;
     }
-    FControl->MouseUp(*button, ShiftStateOf(event->modifiers(), event->buttons()), x, y);
+    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+    if (!BothSurvive(this, *FControl, [&] { FControl->MouseUp(*button, shift, x, y); })) return;
     Present();
 }
 

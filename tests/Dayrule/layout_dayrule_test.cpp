@@ -231,3 +231,24 @@ TEST_F(RulerLayoutTest, AFailedReadLeavesNoRulerBehind) {
 }
 
 } // namespace
+
+namespace {
+
+// A layout of 93 bytes that once asked for a surface of 4.3 GB (32767 x 32767 pixels of 4
+// bytes): refused at its Height, with nothing made.
+TEST_F(RulerLayoutTest, ARulerOfSixteenBitsBothWaysIsRefusedAtItsHeight) {
+    const std::string text = "object Form1: TRulerForm\n  object R: TDayrule\n    Width = 32767\n"
+                             "    Height = 32767\n  end\nend\n";
+    TRulerForm form(nullptr);
+    try {
+        ReadLayout(form, text);
+        FAIL() << "accepted";
+    } catch (const ELayoutError& e) {
+        EXPECT_EQ(e.Line(), 4);
+        EXPECT_EQ(e.Column(), 14);
+        EXPECT_NE(e.Message().find("at most 33554432 pixels"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(form.ComponentCount(), 0);
+}
+
+} // namespace

@@ -47,24 +47,25 @@ void UseClassicFont(DayruleWidget& ruler) {
     ruler.setFont(classic);
 }
 
-RulerWindow::RulerWindow(int width)
-    : FWindow(std::make_unique<QWidget>()), FRuler(new DayruleWidget) {
+RulerWindow::RulerWindow(int width) : FWindow(new QWidget), FRuler(new DayruleWidget) {
     QPalette p = FWindow->palette();
     p.setColor(QPalette::Window, QColor(kParentColor));
     FWindow->setPalette(p);
     FWindow->setAutoFillBackground(true);
     UseClassicFont(*FRuler);
-    auto* layout = new QVBoxLayout(FWindow.get());
+    auto* layout = new QVBoxLayout(FWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FRuler);
     layout->addStretch();
     FWindow->resize(width, 100);
     FWindow->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow));
     Pump();
 }
 
-RulerWindow::~RulerWindow() = default;
+RulerWindow::~RulerWindow() {
+    delete FWindow.data();
+}
 
 void RulerWindow::Resize(int width) {
     // The layout takes in new size hints first, or the window keeps an old minimum.
@@ -79,7 +80,7 @@ QImage RulerWindow::Shown() const {
 }
 
 QPoint RulerWindow::At(int x, int y) const {
-    return FRuler->mapTo(FWindow.get(), QPoint(x, y));
+    return FRuler->mapTo(FWindow, QPoint(x, y));
 }
 
 void RulerWindow::Press(QPoint at, Qt::KeyboardModifiers mods) {

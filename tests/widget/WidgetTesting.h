@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <dayrule/DayruleWidget.h>
 #include <memory>
@@ -22,7 +23,8 @@ void Pump();
 void UseClassicFont(DayruleWidget& ruler);
 
 // A top-level window whose layout (no margins) holds the ruler widget on top, at the window's
-// width, in a parent background of kParentColor; the ruler in its classic font.
+// width, in a parent background of kParentColor; the ruler in its classic font. A slot may delete
+// the window or the ruler; the window is deleted at the end only if it is still there.
 class RulerWindow {
 public:
     explicit RulerWindow(int width = 772);
@@ -44,7 +46,7 @@ public:
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
 private:
-    std::unique_ptr<QWidget> FWindow;
+    QPointer<QWidget> FWindow;
     DayruleWidget* FRuler;
 };
 

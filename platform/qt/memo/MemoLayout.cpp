@@ -4,8 +4,10 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -57,26 +59,48 @@ QRectF TMemoLayout::blockBoundingRect(const QTextBlock& block) const {
 void TMemoLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     QTextDocument* doc = document();
     const QTextBlock first = doc->findBlock(from);
-    QTextBlock last = doc->findBlock(from + charsAdded);
-    if (!last.isValid()) last = doc->lastBlock();
-    std::vector<QTextBlock> ours;
-    for (QTextBlock b = first; b.isValid() && !FDeferred; b = b.next()) {
-        if (LaysOut(b)) ours.push_back(b);
-        if (b == last) break;
-    }
-    if (ours.empty() && !FDeferred) {
+    if (!first.isValid()) {
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
         return;
     }
-    // Qt lays a change within one block out at once, its own way. Told that the change reaches
-    // into the next block (or past the end, where there is no block), it only drops the layouts
-    // of the blocks in between and takes its account of the blocks and their lines.
-    const QTextBlock after = last.next();
-    const int end = after.isValid() ? after.position() + 1 : doc->characterCount() + 1;
-    QPlainTextDocumentLayout::documentChanged(from, 0, end - from);
-    // Qt may have asked for some of them again meanwhile (to repaint), and so laid them out.
-    for (const QTextBlock& b : ours)
-        if (b.layout()->lineCount() == 0) LayOut(b);
+    // The blocks the change left behind: from the one it begins in to the one its last added
+    // character is in. (Qt takes a removal to reach as far beyond the change as it removed, and
+    // so drops the rows of lines the change did not touch, which the next paint lays out again.)
+    QTextBlock last = doc->findBlock(std::max(from, from + charsAdded - 1));
+    if (!last.isValid()) last = doc->lastBlock();
+    bool ours = FDeferred;
+    for (QTextBlock b = first; b.isValid() && !ours; b = b.next()) {
+        ours = LaysOut(b);
+        if (b == last) break;
+    }
+    const int blocks = std::exchange(FBlockCount, doc->blockCount());
+    // Qt lays a change within one block out at once, its own way; one of ours is laid out here.
+    if (ours && first == last && doc->blockCount() == blocks) {
+        ChangedWithin(first);
+        return;
+    }
+    // Told of the blocks from the first changed to the last, Qt lays one of its own out at once or
+    // drops the layouts of several, and takes its account of the blocks and their lines. Ours
+    // among them are laid out when they are next asked for, as Qt lays out its own: a change
+    // costs the rows of what is then shown, not of every long line it brought.
+    QPlainTextDocumentLayout::documentChanged(from, 0, last.position() + last.length() - from);
+}
+
+// As Qt does for a change within one of its blocks: the block is laid out at once (only dropped
+// while deferred), and the views repaint it, or everything when its height changed.
+void TMemoLayout::ChangedWithin(QTextBlock block) {
+    QTextLayout* tl = block.layout();
+    const qreal before = tl->lineCount() > 0 ? tl->boundingRect().height() : -1;
+    if (FDeferred) {
+        block.clearLayout();
+    } else {
+        LayOut(block);
+        if (tl->boundingRect().height() == before) {
+            emit updateBlock(block);
+            return;
+        }
+    }
+    emit update(QRectF(0., -document()->documentMargin(), 1000000000., 1000000000.));
 }
 
 void TMemoLayout::LayOut(const QTextBlock& block) {
@@ -119,6 +143,7 @@ void TMemoLayout::LayOut(const QTextBlock& block) {
         if (line.leading() < 0) height += std::ceil(line.leading());
     }
     tl->endLayout();
+    FRowsLaidOut += static_cast<std::uint64_t>(tl->lineCount());
 
     const int lines = doc->lineCount();
     QTextBlock counted = block;

@@ -12,6 +12,7 @@
 // Qt's own layout.
 
 #include <QPlainTextDocumentLayout>
+#include <cstdint>
 
 namespace vcl {
 
@@ -24,8 +25,12 @@ public:
 
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
-    // While one lives, changes of the text only drop the layouts of the blocks they touch; the
-    // blocks are laid out when next needed.
+    // The rows this layout has laid out itself since it was made (those of lines with a long
+    // run): a count of its work, for tests and benchmarks.
+    std::uint64_t RowsLaidOut() const { return FRowsLaidOut; }
+
+    // While one lives, changes of the text only drop the layouts of the blocks they touch, also
+    // of a single one; the blocks are laid out when next needed.
     class Deferred {
     public:
         explicit Deferred(TMemoLayout& layout) : FLayout(layout) { FLayout.FDeferred = true; }
@@ -43,8 +48,13 @@ protected:
 private:
     bool LaysOut(const QTextBlock& block) const;
     void LayOut(const QTextBlock& block);
+    void ChangedWithin(QTextBlock block);
 
     bool FDeferred = false;
+    // The block count as Qt's layout last took it, which decides whether Qt would lay a change
+    // out at once (one block changed, none added or removed).
+    int FBlockCount = 1;
+    std::uint64_t FRowsLaidOut = 0;
 };
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 #include "platform/components/Control.h"
 #include "platform/text/Errors.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -95,6 +96,61 @@ TEST(Control, SizingResizesTheSurfaceAtOnceAndMarksTheControl) {
     EXPECT_EQ(b.Width(), -4);
     EXPECT_EQ(b.Height(), 32767) << "16-bit pixels";
     EXPECT_EQ(b.Surface().Width(), 0);
+    ProcessPaintMessages();
+}
+
+// A windowless control's surface holds at most 2^25 = 33,554,432 pixels: the width is kept and
+// the height held to what fits, worked out by hand.
+TEST(Control, AWindowlessControlKeepsItsWidthAndHoldsItsHeightToTheLimit) {
+    struct Case {
+        const char* Name;
+        int Width, Height;
+        int KeptHeight;
+    } cases[] = {
+        {"16 bits both ways: 33,553,408 pixels fit, one row more would not", 32767, 32767, 1024},
+        {"8192 wide: 4096 rows exactly", 8192, 8192, 4096},
+        {"an 8K screen: 33,177,600 pixels", 7680, 4320, 4320},
+        {"one column, every row", 1, 32767, 32767},
+        {"no width, no pixels", -4, 100000, 32767},
+    };
+    ProcessPaintMessages();
+    for (const auto& c : cases) {
+        TPaintBox b(nullptr);
+        b.SetBounds(0, 0, c.Width, c.Height);
+        EXPECT_EQ(b.Width(), std::clamp(c.Width, -32768, 32767)) << c.Name;
+        EXPECT_EQ(b.Height(), c.KeptHeight) << c.Name;
+        EXPECT_EQ(b.Surface().Height(), c.KeptHeight) << c.Name;
+    }
+    TPaintBox tall(nullptr);
+    tall.SetBounds(0, 0, 1000, 32767);
+    tall.SetWidth(32767);
+    EXPECT_EQ(tall.Height(), 1024) << "widening lowers the height to fit";
+    ProcessPaintMessages();
+}
+
+// At ratio 2 a control of 4096 x 2048 has exactly 2^25 physical pixels; one column more and it
+// is drawn at 1 until it is that small again.
+TEST(Control, ARatioThatWouldPassTheLimitIsDrawnAtOne) {
+    ProcessPaintMessages();
+    TPaintBox b(nullptr);
+    b.SetBounds(0, 0, 4096, 2048);
+    b.SetScale(2);
+    EXPECT_EQ(b.Scale(), 2);
+    EXPECT_EQ(b.Surface().Width(), 8192);
+    EXPECT_EQ(b.Surface().Height(), 4096);
+    b.SetWidth(4097);
+    EXPECT_EQ(b.Scale(), 1);
+    EXPECT_EQ(b.Surface().Width(), 4097);
+    EXPECT_EQ(b.Surface().Height(), 2048);
+    b.SetWidth(4096);
+    EXPECT_EQ(b.Scale(), 2) << "the ratio asked for comes back";
+    EXPECT_EQ(b.Surface().Width(), 8192);
+    b.SetWidth(5000);
+    b.SetScale(3);
+    EXPECT_EQ(b.Scale(), 1) << "a new ratio that does not fit either";
+    b.SetBounds(0, 0, 100, 50);
+    EXPECT_EQ(b.Scale(), 3);
+    EXPECT_EQ(b.Surface().Width(), 300);
     ProcessPaintMessages();
 }
 

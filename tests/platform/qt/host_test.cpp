@@ -5,10 +5,12 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
 #include "platform/qt/Palette.h"
+#include "support/CaseName.h"
 #include "support/QtTesting.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -160,6 +162,82 @@ TEST_F(HostTest, HostFollowsTheControlsBoundsAndVisibility) {
     EXPECT_EQ(form->HostOf(box), nullptr);
     vcl::testing::Pump();
 }
+
+// A handler may free the control that raised its event, or the whole form, as a slot may delete
+// its sender; the host then touches neither again. Without the guard each case reads freed
+// memory, which the sanitizer preset reports.
+struct FreeCase {
+    const char* Name;
+    // The event whose handler frees; the gesture that raises it.
+    enum { Down, Move, Click, Up, DblClick } Event;
+    bool Form; // frees the form rather than the control
+};
+
+using vcl::testing::PrintTo;
+
+class HostFreeTest : public HostTest, public ::testing::WithParamInterface<FreeCase> {};
+
+TEST_P(HostFreeTest, AHandlerMayFreeTheControlOrItsForm) {
+    const FreeCase& c = GetParam();
+    int frees = 0;
+    auto free = [this, &frees, &c] {
+        ++frees;
+        if (c.Form)
+            form.reset();
+        else
+            delete box;
+        box = nullptr;
+    };
+    switch (c.Event) {
+    case FreeCase::Down:
+        box->OnMouseDown = [free](TObject*, TMouseButton, TShiftState, int, int) { free(); };
+        break;
+    case FreeCase::Move:
+        box->OnMouseMove = [free](TObject*, TShiftState, int, int) { free(); };
+        break;
+    case FreeCase::Click:
+        box->OnClick = [free](TObject*) { free(); };
+        break;
+    case FreeCase::Up:
+        box->OnMouseUp = [free](TObject*, TMouseButton, TShiftState, int, int) { free(); };
+        break;
+    case FreeCase::DblClick:
+        box->OnDblClick = [free](TObject*) { free(); };
+        break;
+    }
+    QPointer<TGraphicHost> host(&Host());
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        if (!host) return;
+        QMouseEvent e(type, QPointF(5, 5), host->mapToGlobal(QPointF(5, 5)), button, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(host, &e);
+    };
+    if (c.Event == FreeCase::Move) {
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    } else if (c.Event == FreeCase::DblClick) {
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+    } else {
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    }
+    EXPECT_EQ(frees, 1);
+    EXPECT_TRUE(host.isNull()) << "the host goes with its control";
+    vcl::testing::Pump();
+}
+
+const FreeCase kFrees[] = {
+    {"the press frees the control", FreeCase::Down, false},
+    {"a move frees the control", FreeCase::Move, false},
+    {"the click frees the control", FreeCase::Click, false},
+    {"the release frees the control", FreeCase::Up, false},
+    {"the double click frees the control", FreeCase::DblClick, false},
+    {"the press frees the form", FreeCase::Down, true},
+    {"the click frees the form", FreeCase::Click, true},
+    {"the release frees the form", FreeCase::Up, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostFreeTest, ::testing::ValuesIn(kFrees),
+                         vcl::testing::CaseName());
 
 TEST(Palette, DesktopRolesBecomeSystemColours) {
     vcl::testing::EnsureApplication();

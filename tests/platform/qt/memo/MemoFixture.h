@@ -29,6 +29,14 @@ protected:
 
     QPlainTextEdit& Editor() const { return *memo->Editor(); }
 
+    // The demo's memo font.
+    void UseDemoFont() const {
+        memo->Font()->SetName("Arial");
+        memo->Font()->SetHeight(-15);
+        memo->Font()->SetStyle(fsBold);
+        Pump();
+    }
+
     // The rows the memo displays, as Set reads them.
     std::vector<std::string> Displayed() const {
         std::vector<std::string> rows;

@@ -31,11 +31,7 @@ class MemoWrapTest : public vcl::testing::MemoFixture {
 protected:
     void SetUp() override {
         MemoFixture::SetUp();
-        // The demo's memo font.
-        memo->Font()->SetName("Arial");
-        memo->Font()->SetHeight(-15);
-        memo->Font()->SetStyle(fsBold);
-        vcl::testing::Pump();
+        UseDemoFont();
     }
 
     // The rows Qt's own layout gives one line, and where each begins: word boundaries, or
