@@ -75,6 +75,21 @@ struct TPressHit {
     friend bool operator==(const TPressHit&, const TPressHit&) = default;
 };
 
+// How much room a ruler wants for its fonts and format (TDayrule::SizeHints). Every width keeps
+// the width rule (four equal quarters a slot).
+struct TRulerSize {
+    // Slots of at least 32 pixels (the ruler's classic 388 x 58) that hold every hour label of the
+    // format, and room for the date caption.
+    int Width = 0;
+    // The narrowest width at which every hour label still ends before the next hour line and the
+    // caption fits.
+    int MinimumWidth = 0;
+    // The lowest height, at least 58, that holds the labels in the tick band and the caption in
+    // the date band.
+    int Height = 0;
+    friend bool operator==(const TRulerSize&, const TRulerSize&) = default;
+};
+
 // Raised after the user stored a new range (a release, Enter or Space): the two texts stored
 // (with MergeRanges, those of the range it joined into) and whether they were appended to the
 // others (Ctrl) or replaced them.
@@ -228,6 +243,11 @@ public:
     // selects a new range.
     TPressHit Gesture() const;
 
+    // ---- the room the labels and the caption need (Labels.cpp) ----
+    // Worked out from the slot count, the label format, the two fonts and the date, placing the
+    // texts as the paint places them.
+    TRulerSize SizeHints() const;
+
     // ---- texts for hosts: tooltips and screen readers (Texts.cpp) ----
     static constexpr const char* kAccessibleName = "Time ruler";
     // The time a press at (x, y) and a release there would store ("01:30"); empty where a press
@@ -313,6 +333,8 @@ private:
     void DrawStatic(TCanvas& c);
     void DrawSlot(TCanvas& c, int x, int hour);
     void DrawHourLabel(TCanvas& c, int x, int hour);
+    bool FitsHeight(int h) const;
+    int WidestLabel() const;
     void DrawDateBand(TCanvas& c);
     void DrawLines(TCanvas& c);
     void FillRange(TCanvas& c, const TRect& rect);

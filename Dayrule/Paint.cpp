@@ -4,6 +4,7 @@
 // (PaintCache.h); a paint composes the surface from them in one pass, taking the band's pixels
 // from the blocked layer wherever a merged run of blocks covers them.
 #include "Dayrule/Dayrule.h"
+#include "Dayrule/Labels.h"
 #include "Dayrule/PaintCache.h"
 #include "Dayrule/Ticks.h"
 #include "platform/components/Beep.h"
@@ -154,8 +155,7 @@ void TDayrule::DrawHourLabel(TCanvas& c, int x, int hour) {
     const std::string text = HourLabel(hour);
     const RulerGeometry g = Geometry();
     const int left = FCenterTime ? g.HalfHourTick(x) - c.TextWidth(text) / 2 : x + 2;
-    const int top = c.PenPos().Y + c.Font.Height() - g.Height() / 6;
-    c.TextOut(left, top, text);
+    c.TextOut(left, LabelTop(g, c.Font.Height()), text);
 }
 
 // The date band's fill and the caption on it, in DateTextFont with the label font's colour
@@ -167,10 +167,8 @@ void TDayrule::DrawDateBand(TCanvas& c) {
     c.FillRect({3, 2, w, g.BandHeight()});
     const TColor labelColor = c.Font.Color();
     c.Font.Assign(FDateTextFont.get());
-    const int captionWidth = c.TextWidth(FDate);
-    const int captionLeft =
-        FStartHour < FTimeSlots ? w / 2 - captionWidth / 2 : w / 2 - w / 4 - captionWidth / 2;
-    if (FCaptionShown) c.TextOut(captionLeft, 4, FDate);
+    if (FCaptionShown)
+        c.TextOut(CaptionLeft(g, FStartHour, c.TextWidth(FDate)), kCaptionTop, FDate);
     c.Font.SetColor(labelColor);
     c.Brush.Color = FColor;
 }

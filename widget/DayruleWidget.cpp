@@ -5,7 +5,6 @@
 #include "widget/Keys.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
-#include "widget/RulerFit.h"
 #include "widget/WidgetPrivate.h"
 #include "widget/Words.h"
 
@@ -220,13 +219,13 @@ void DayruleWidget::setReadOnly(bool on) {
 }
 
 QSize DayruleWidget::sizeHint() const {
-    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
-    return {fit.Width, fit.Height};
+    const vcl::TRulerSize size = d->Ruler().SizeHints();
+    return {size.Width, size.Height};
 }
 
 QSize DayruleWidget::minimumSizeHint() const {
-    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
-    return {fit.MinimumWidth, fit.Height};
+    const vcl::TRulerSize size = d->Ruler().SizeHints();
+    return {size.MinimumWidth, size.Height};
 }
 
 bool DayruleWidget::event(QEvent* event) {
