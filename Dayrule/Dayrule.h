@@ -102,7 +102,8 @@ public:
     ~TDayrule() override;
 
     // Properties: read straight from the field, written through the setter, which compares
-    // first and then stores (clamped where noted) and asks for a repaint.
+    // first and then stores (clamped where noted) and asks for a repaint. The setters a host
+    // follows say whether what the property reads changed.
     TAbout* About() const { return FAbout.get(); }
     // Any assignment beeps and leaves the six fixed lines; no list raises EAssignError.
     void SetAbout(const TStringList* value);
@@ -122,20 +123,20 @@ public:
     void SetDateTextFont(const TFont* value);
     const std::string& Date() const { return FDate; }
     // A text the date parser rejects is replaced by "0/0/0".
-    void SetDate(const std::string& value);
+    bool SetDate(const std::string& value);
     int TimeSlots() const { return FTimeSlots; }
     // Below 1 stores 1, above 24 stores 24.
-    void SetTimeSlots(int value);
+    bool SetTimeSlots(int value);
     int StartHour() const { return FStartHour; }
     // Outside 0..23 stores 0.
-    void SetStartHour(int value);
+    bool SetStartHour(int value);
     bool AMPMFormat() const { return FAMPMFormat; }
     // Entering AM/PM form moves a start hour above 12 back by 12.
-    void SetAMPMFormat(bool value);
+    bool SetAMPMFormat(bool value);
     bool HalfHourIncrements() const { return FHalfHourIncrements; }
-    void SetHalfHourIncrements(bool value);
+    bool SetHalfHourIncrements(bool value);
     bool CenterTime() const { return FCenterTime; }
-    void SetCenterTime(bool value);
+    bool SetCenterTime(bool value);
     TTimeList* SelectedStart() const { return FSelectedStart.get(); }
     void SetSelectedStart(const TStringList* value);
     TTimeList* SelectedEnd() const { return FSelectedEnd.get(); }
@@ -210,6 +211,12 @@ public:
     int Anchor() const;
     // The block the caret's step would fill, in control pixels.
     TRect CaretRect() const;
+    // The range that shares a step with the caret, of several the last added: the one Delete
+    // removes; -1 for none.
+    int RangeUnderCaret() const;
+    // Whether KeyDown would take this key now (in the ruler's own key codes): what a host asks
+    // before a window's shortcut on the same key gets it.
+    bool WouldTakeKey(Word key, TShiftState shift) const;
 
     // ---- stored ranges as the screen shows them (Ranges.cpp) ----
     // The ranges the paint shows: one per line pair, none when the lists' lengths differ.
@@ -327,7 +334,7 @@ private:
     };
 
     void ColorSetter(TColor TDayrule::*field, TColor value);
-    void FlagSetter(bool TDayrule::*field, bool value);
+    bool FlagSetter(bool TDayrule::*field, bool value);
     // The static picture, drawn on a layer's canvas (Paint.cpp).
     void RebuildLayers(bool paired);
     void DrawStatic(TCanvas& c);

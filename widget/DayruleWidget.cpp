@@ -157,9 +157,7 @@ bool DayruleWidget::isReadOnly() const {
 }
 
 void DayruleWidget::setTimeSlots(int count) {
-    const int before = timeSlots();
-    d->Ruler().SetTimeSlots(count);
-    if (timeSlots() == before) return;
+    if (!d->Ruler().SetTimeSlots(count)) return;
     d->LayoutRuler();
     updateGeometry();
     d->SyncAccessible();
@@ -167,9 +165,7 @@ void DayruleWidget::setTimeSlots(int count) {
 }
 
 void DayruleWidget::setStartHour(int hour) {
-    const int before = startHour();
-    d->Ruler().SetStartHour(hour);
-    if (startHour() == before) return;
+    if (!d->Ruler().SetStartHour(hour)) return;
     d->SyncAccessible();
     emit startHourChanged(startHour());
 }
@@ -178,9 +174,8 @@ void DayruleWidget::setStartHour(int hour) {
 // The widget keeps the hours the user was looking at instead: the AM/PM ruler shows every start
 // hour (from 14 its labels read 2:00 PM, 3:00 PM, ...), so the hour is put back.
 void DayruleWidget::setAmpmFormat(bool on) {
-    if (on == ampmFormat()) return;
     const int hour = startHour();
-    d->Ruler().SetAMPMFormat(on);
+    if (!d->Ruler().SetAMPMFormat(on)) return;
     d->Ruler().SetStartHour(hour);
     updateGeometry();
     d->SyncAccessible();
@@ -188,15 +183,13 @@ void DayruleWidget::setAmpmFormat(bool on) {
 }
 
 void DayruleWidget::setHalfHourIncrements(bool on) {
-    if (on == halfHourIncrements()) return;
-    d->Ruler().SetHalfHourIncrements(on);
+    if (!d->Ruler().SetHalfHourIncrements(on)) return;
     d->SyncAccessible();
     emit halfHourIncrementsChanged(on);
 }
 
 void DayruleWidget::setCenterTime(bool on) {
-    if (on == centerTime()) return;
-    d->Ruler().SetCenterTime(on);
+    if (!d->Ruler().SetCenterTime(on)) return;
     updateGeometry();
     emit centerTimeChanged(on);
 }
@@ -239,10 +232,8 @@ bool DayruleWidget::event(QEvent* event) {
         // The ruler's keys work while it has the focus, also where the window has a shortcut
         // on them (Delete, say).
         auto* key = static_cast<QKeyEvent*>(event);
-        const vcl::TDayrule& ruler = d->Ruler();
-        if (ruler.Geometry().HasGrid() &&
-            dayrule_widget::RulerClaimsKey(*key, ruler.Dragging() || ruler.KeySelecting(),
-                                           ruler.ReadOnly())) {
+        const std::optional<vcl::Word> code = dayrule_widget::VirtualKeyOf(key->key());
+        if (code && d->Ruler().WouldTakeKey(*code, dayrule_widget::KeyShiftState(*key))) {
             key->accept();
             return true;
         }
