@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -88,6 +89,15 @@ struct TRulerSize {
     // the date band.
     int Height = 0;
     friend bool operator==(const TRulerSize&, const TRulerSize&) = default;
+};
+
+// An hour label or the date caption as the paint draws it: the slot it labels (counted from
+// StartHour; -1 for the caption), its text and its cell in control pixels.
+struct TLabelCell {
+    int Slot = -1;
+    std::string Text;
+    TRect Cell;
+    friend bool operator==(const TLabelCell&, const TLabelCell&) = default;
 };
 
 // Raised after the user stored a new range (a release, Enter or Space): the two texts stored
@@ -250,10 +260,24 @@ public:
     // selects a new range.
     TPressHit Gesture() const;
 
-    // ---- the room the labels and the caption need (Labels.cpp) ----
+    // ---- the hour labels, the caption and the room they need (Labels.cpp) ----
     // Worked out from the slot count, the label format, the two fonts and the date, placing the
-    // texts as the paint places them.
+    // texts as the paint places them. With FitLabels the minimum width is the narrowest ruler
+    // whose grid shows: 4 + 4 x TimeSlots, one pixel a quarter.
     TRulerSize SizeHints() const;
+    // Whether the labels and the caption fit any width (off by default, so the designed picture
+    // stays): where the labels would run into each other or past the ruler's end, only every
+    // 2nd, 3rd, 4th, 6th or 12th hour is labelled, counted from the first slot, which is always
+    // labelled while its label fits the ruler at all (then none is). Each label keeps 2 pixels
+    // from the hour line where the next labelled hour's room begins, and from the ruler's ends;
+    // labels are drawn over the ticks they cross. A caption too wide for the date band (3
+    // pixels from both edges) shows the date without its year instead, or nothing. At widths
+    // where every label fits its own slot the picture is the designed one.
+    bool FitLabels() const { return FFitLabels; }
+    bool SetFitLabels(bool value);
+    // The labels the paint draws, in slot order, and the caption (an empty text when hidden).
+    std::vector<TLabelCell> HourLabels() const;
+    TLabelCell Caption() const;
 
     // ---- texts for hosts: tooltips and screen readers (Texts.cpp) ----
     static constexpr const char* kAccessibleName = "Time ruler";
@@ -338,8 +362,8 @@ private:
     // The static picture, drawn on a layer's canvas (Paint.cpp).
     void RebuildLayers(bool paired);
     void DrawStatic(TCanvas& c);
-    void DrawSlot(TCanvas& c, int x, int hour);
-    void DrawHourLabel(TCanvas& c, int x, int hour);
+    void DrawSlot(TCanvas& c, int x, const TLabelCell* label);
+    void DrawText(TCanvas& c, const TLabelCell& text);
     bool FitsHeight(int h) const;
     int WidestLabel() const;
     void DrawDateBand(TCanvas& c);
@@ -411,6 +435,7 @@ private:
     bool FReadOnly = false;
     bool FCaptionShown = true;
     TRulerWords FWords;
+    bool FFitLabels = false;
     TEdit FEdit;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;

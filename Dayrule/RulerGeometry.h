@@ -46,6 +46,14 @@ public:
     // The grid is usable (ticks, blocks, snapping) only with at least one pixel per quarter.
     constexpr bool HasGrid() const { return QuarterWidth() > 0; }
 
+    // The slots drawn, those whose left edge lies left of Width - 2 (one more than TimeSlots
+    // while the width rule has not yet narrowed the ruler), and the left edge of slot k.
+    constexpr int SlotCount() const {
+        const int slot = SlotWidth();
+        return slot > 0 && FWidth > 4 ? (FWidth - 4 + slot - 1) / slot : 0;
+    }
+    constexpr int SlotX(int k) const { return 2 + k * SlotWidth(); }
+
     // Tick columns of the slot whose left edge is x: hour, first quarter, half hour, third
     // quarter (that is x + QuarterWidth + SlotWidth div 2, not 3 x QuarterWidth).
     constexpr int FirstQuarterTick(int x) const { return x + QuarterWidth(); }

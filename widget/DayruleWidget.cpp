@@ -33,6 +33,8 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
         FPointer->Follow(x, y);
     };
+    // A widget shrinks to its minimum size hint: the labels thin out and the caption gives way.
+    FRuler->SetFitLabels(true);
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
     // What the widget is given from the start, taken in before anyone listens: its palette, its
