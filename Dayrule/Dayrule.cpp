@@ -89,6 +89,18 @@ bool TDayrule::SetCenterTime(bool value) {
     return FlagSetter(&TDayrule::FCenterTime, value);
 }
 
+bool TDayrule::SetEvenLines(bool value) {
+    if (value == FEvenLines) return false;
+    FEvenLines = value;
+    FollowLineRule();
+    return true;
+}
+
+// The surface keeps the rule while a host changes its ratio; a new rule asks for a repaint.
+void TDayrule::FollowLineRule() {
+    SetLineRule(FEvenLines ? TLineRule::Even : TLineRule::Enlarged);
+}
+
 // Both compare the requested value before clamping it, so a request that clamps to the stored
 // value still asks for a repaint (and says that nothing changed).
 bool TDayrule::SetTimeSlots(int value) {

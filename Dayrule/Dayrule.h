@@ -178,6 +178,13 @@ public:
     // The hour label of clock hour `hour` (taken modulo 24) in the current form: "9:00",
     // "9:30" with CenterTime, "9:00 AM" in AM/PM form.
     std::string HourLabel(int hour) const;
+    // Whether every line of one logical width has one physical width at any device pixel ratio
+    // (off by default: each line covers its logical pixels' physical ones, 1 or 2 wide at 1.25).
+    // On, a line one pixel wide is floor(r) physical pixels wide wherever it stands, from its
+    // column's left edge, and quarters differ by at most one physical pixel; fills keep their
+    // edges, so what the mouse lands on is what is drawn there. At 1 and 2 nothing changes.
+    bool EvenLines() const { return FEvenLines; }
+    bool SetEvenLines(bool value);
 
     // The clock text of quarter index q ("hh:mm" or "hh:mm AM/PM"); a negative index reads as 0.
     std::string QuarterToTimeText(std::int16_t quarter) const;
@@ -357,6 +364,8 @@ private:
         int PressX = 0;
     };
 
+    // The surface's line rule as EvenLines says.
+    void FollowLineRule();
     void ColorSetter(TColor TDayrule::*field, TColor value);
     bool FlagSetter(bool TDayrule::*field, bool value);
     // The static picture, drawn on a layer's canvas (Paint.cpp).
@@ -436,6 +445,7 @@ private:
     bool FCaptionShown = true;
     TRulerWords FWords;
     bool FFitLabels = false;
+    bool FEvenLines = false;
     TEdit FEdit;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;

@@ -35,6 +35,8 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     };
     // A widget shrinks to its minimum size hint: the labels thin out and the caption gives way.
     FRuler->SetFitLabels(true);
+    // On a screen of ratio 1.25, 1.5 or 1.75 every line of the grid is as wide as every other.
+    FRuler->SetEvenLines(true);
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
     // What the widget is given from the start, taken in before anyone listens: its palette, its

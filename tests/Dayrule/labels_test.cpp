@@ -171,14 +171,18 @@ void CheckThinning(TDayrule& r, const ThinCase& c) {
         const TRect& cell = labels[i].Cell;
         EXPECT_GE(cell.Left, 4) << labels[i].Text;
         EXPECT_LE(cell.Right, c.Width - 4) << labels[i].Text;
-        if (i > 0) EXPECT_GE(cell.Left, labels[i - 1].Cell.Right + 4) << labels[i].Text;
+        if (i > 0) {
+            EXPECT_GE(cell.Left, labels[i - 1].Cell.Right + 4) << labels[i].Text;
+        }
         // The separator lines of the date band are drawn over the labels' top row, at BandHeight.
         const TRect below = Rect(cell.Left, r.Geometry().BandHeight() + 1, cell.Right, cell.Bottom);
         const TSurface alone = TextPicture(r.Width(), r.Height(), kBack, *r.Font(), labels[i].Text,
                                            cell.Left, cell.Top);
         EXPECT_TRUE(SameArea(r.Surface(), alone, below)) << labels[i].Text << " drawn whole";
     }
-    if (!labels.empty()) EXPECT_EQ(StrayInk(r.Surface(), labels), 0);
+    if (!labels.empty()) {
+        EXPECT_EQ(StrayInk(r.Surface(), labels), 0);
+    }
 }
 
 class Thinning : public RulerTest, public ::testing::WithParamInterface<ThinCase> {};
