@@ -96,9 +96,16 @@ bool TDayrule::SetEvenLines(bool value) {
     return true;
 }
 
+bool TDayrule::SetRightToLeft(bool value) {
+    if (!FlagSetter(&TDayrule::FRightToLeft, value)) return false;
+    FollowLineRule();
+    return true;
+}
+
 // The surface keeps the rule while a host changes its ratio; a new rule asks for a repaint.
 void TDayrule::FollowLineRule() {
-    SetLineRule(FEvenLines ? TLineRule::Even : TLineRule::Enlarged);
+    const TLineRule even = FRightToLeft ? TLineRule::EvenMirrored : TLineRule::Even;
+    SetLineRule(FEvenLines ? even : TLineRule::Enlarged);
 }
 
 // Both compare the requested value before clamping it, so a request that clamps to the stored

@@ -192,10 +192,20 @@ public:
     // time or lies before StartHour; 0 with a beep for a time after 23:45.
     std::int16_t TimeTextToQuarter(std::string_view text) const;
 
-    // The mapping between quarters and pixels for the current size.
+    // Whether the time axis runs from the right, as a horizontal slider's does in a
+    // right-to-left layout (off by default). The ticks, the blocks, the labels (whose text reads
+    // as ever, each in its mirrored place), the caption, the band, the caret and the pointer all
+    // mirror through the geometry's ScreenColumn; Left moves the caret on in time, Right back;
+    // the frame, its bevels and the focus rectangle stay as they are. Every coordinate a host
+    // passes or is given (mouse, RangeRect, CaretRect, SelectionBetween, PressAt...) is a
+    // control pixel as the screen shows it; what is stored is the time the user pointed at.
+    bool RightToLeft() const { return FRightToLeft; }
+    bool SetRightToLeft(bool value);
+
+    // The mapping between quarters and pixels for the current size and direction.
     RulerGeometry Geometry() const {
         return RulerGeometry(static_cast<std::int16_t>(Width()),
-                             static_cast<std::int16_t>(Height()), FTimeSlots);
+                             static_cast<std::int16_t>(Height()), FTimeSlots, FRightToLeft);
     }
     bool Dragging() const { return FDragging; }
 
@@ -364,7 +374,8 @@ private:
         int PressX = 0;
     };
 
-    // The surface's line rule as EvenLines says.
+    // The surface's line rule as EvenLines says, lines to the right of their columns when the
+    // picture is mirrored, so that what lies beside a line belongs to the quarter it shows.
     void FollowLineRule();
     void ColorSetter(TColor TDayrule::*field, TColor value);
     bool FlagSetter(bool TDayrule::*field, bool value);
@@ -379,7 +390,11 @@ private:
     void DrawLines(TCanvas& c);
     void FillRange(TCanvas& c, const TRect& rect);
     void DrawBandTicks(TCanvas& c);
+    // SelectionBetween for columns of the time axis (the control's unless mirrored).
+    TSelection SelectionOnAxis(int startX, int endX) const;
+    // The rubber band over axis columns, or (ShowBandAt) where the control shows it.
     void ShowBand(const TRect& rect);
+    void ShowBandAt(const TRect& rect);
     void HideBand();
     void UpdateFocusMarks();
     void HideFocusMarks();
@@ -394,6 +409,9 @@ private:
     void CancelDrag();
     [[nodiscard]] bool DeleteRangeAtCaret();
     int RangeOver(int from, int to) const;
+    // RangeRect and PressAt on the time axis.
+    TRect AxisRangeRect(int index) const;
+    TPressHit PressOnAxis(int x, int y, TMouseButton button) const;
     std::int16_t QuarterOfText(std::string_view text, bool& late) const;
     bool InBandRows(int y) const;
     void BeginEdit(TMouseButton button, int x, int y);
@@ -446,6 +464,7 @@ private:
     TRulerWords FWords;
     bool FFitLabels = false;
     bool FEvenLines = false;
+    bool FRightToLeft = false;
     TEdit FEdit;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;

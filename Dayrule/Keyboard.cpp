@@ -115,13 +115,15 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
     }
     // Read only, the caret keys move the caret alone.
     if (FReadOnly) shift = static_cast<TShiftState>(shift & ~ssShift);
+    // Left and Right go the way the caret is seen to go: on in time when the axis is mirrored.
     const int step = CaretStep();
+    const int right = FRightToLeft ? -step : step;
     switch (key) {
     case VK_LEFT:
-        MoveCaret(Caret() - step, shift);
+        MoveCaret(Caret() - right, shift);
         break;
     case VK_RIGHT:
-        MoveCaret(Caret() + step, shift);
+        MoveCaret(Caret() + right, shift);
         break;
     case VK_HOME:
         MoveCaret(0, shift);
@@ -157,7 +159,8 @@ TRect TDayrule::CaretRect() const {
     const RulerGeometry g = Geometry();
     if (!g.HasGrid()) return {};
     const int q = Caret();
-    return {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1};
+    return g.ScreenRect(
+        {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1});
 }
 
 } // namespace vcl

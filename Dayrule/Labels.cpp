@@ -122,7 +122,9 @@ std::vector<TLabelCell> TDayrule::HourLabels() const {
         if (width < 0) continue;
         const int left = FFitLabels ? LabelInRoom(g, FCenterTime, k, width, step)->Left
                                     : LabelLeft(g, FCenterTime, k, width);
-        labels.push_back({k, std::move(texts[k]), {left, top, left + width, top + height}});
+        // Mirrored, a label reads as ever, in its slot's mirrored place.
+        labels.push_back(
+            {k, std::move(texts[k]), g.ScreenRect({left, top, left + width, top + height})});
     }
     return labels;
 }
@@ -137,8 +139,8 @@ TLabelCell TDayrule::Caption() const {
         const int width = GlyphTextWidth(*FDateTextFont, text);
         const int left = CaptionLeft(g, FStartHour, width);
         if (FFitLabels && !CaptionFits(g, left, width)) return std::nullopt;
-        return TLabelCell{
-            -1, std::move(text), {left, kCaptionTop, left + width, kCaptionTop + height}};
+        return TLabelCell{-1, std::move(text),
+                          g.ScreenRect({left, kCaptionTop, left + width, kCaptionTop + height})};
     };
     if (auto full = placed(FDate)) return *full;
     TDateTime date = 0;

@@ -37,7 +37,7 @@ bool TLayerKey::Matches(const TDayrule& r, const TPixelScale& scale, bool paired
            FDate == r.Date() && FTimeSlots == r.TimeSlots() && FStartHour == r.StartHour() &&
            FAMPMFormat == r.AMPMFormat() && FHalfHourIncrements == r.HalfHourIncrements() &&
            FCenterTime == r.CenterTime() && FCaptionShown == r.CaptionShown() &&
-           FWords == r.Words() && FFitLabels == r.FitLabels() &&
+           FWords == r.Words() && FFitLabels == r.FitLabels() && FRightToLeft == r.RightToLeft() &&
            FDateFormat == FormatSettings.ShortDateFormat &&
            FDateSeparator == FormatSettings.DateSeparator && FPaired == paired;
 }
@@ -59,6 +59,7 @@ void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) 
     FCaptionShown = r.CaptionShown();
     FWords = r.Words();
     FFitLabels = r.FitLabels();
+    FRightToLeft = r.RightToLeft();
     FDateFormat = FormatSettings.ShortDateFormat;
     FDateSeparator = FormatSettings.DateSeparator;
     FPaired = paired;
@@ -148,16 +149,16 @@ void TDayrule::DrawSlot(TCanvas& c, int x, const TLabelCell* label) {
     const RulerGeometry g = Geometry();
     const int h = g.Height(), band = g.BandHeight(), bandBottom = h - band;
     c.Pen = TPen{FLineColor};
-    VLine(c, x, band, bandBottom);
-    if (!FHalfHourIncrements) VLine(c, g.FirstQuarterTick(x), band + h / 4, bandBottom);
-    VLine(c, g.HalfHourTick(x), band + h / 6, bandBottom);
-    if (!FHalfHourIncrements) VLine(c, g.ThirdQuarterTick(x), band + h / 4, bandBottom);
+    AxisVLine(c, g, x, band, bandBottom);
+    if (!FHalfHourIncrements) AxisVLine(c, g, g.FirstQuarterTick(x), band + h / 4, bandBottom);
+    AxisVLine(c, g, g.HalfHourTick(x), band + h / 6, bandBottom);
+    if (!FHalfHourIncrements) AxisVLine(c, g, g.ThirdQuarterTick(x), band + h / 4, bandBottom);
 
     if (label) DrawText(c, *label);
 
     c.Pen = TPen{FLineSelectColor};
     const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
-    for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], bandBottom, h - 2);
+    for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], bandBottom, h - 2);
 }
 
 void TDayrule::DrawText(TCanvas& c, const TLabelCell& text) {
@@ -223,8 +224,14 @@ void TDayrule::PaintRanges() {
     if (g.HasGrid()) {
         if (!cache.Ranges.Refresh(*this, g.QuarterCount()))
             for (int i = 0; i < cache.Ranges.Beeps(); ++i) MessageBeep(0);
-        for (const TQuarterRun& run : cache.Ranges.Runs())
-            cache.Columns[columns++] = {g.QuarterX(run.First), g.QuarterX(run.Last)};
+        for (const TQuarterRun& run : cache.Ranges.Runs()) {
+            // A run past the ruler's end reaches off the control, also when mirrored.
+            const int last = std::min(g.QuarterX(run.Last), g.Width());
+            const TRect at = g.ScreenRect({g.QuarterX(run.First), 0, last, 0});
+            cache.Columns[columns++] = {at.Left, at.Right};
+        }
+        // Mirrored, the latest runs come first from the left.
+        if (g.Mirrored()) std::reverse(cache.Columns.begin(), cache.Columns.begin() + columns);
     }
     const int top = std::min(FDragTop + 1, FDragBottom - 1);
     const int bottom = std::max(FDragTop + 1, FDragBottom - 1);
@@ -254,9 +261,9 @@ void TDayrule::DrawBandTicks(TCanvas& c) {
         for (int x = 2; x < w - 1; x += slot) {
             const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
             c.Pen = TPen{FColor, pmCopy, psSolid, 3};
-            for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top + 1, h - 4);
+            for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], top + 1, h - 4);
             c.Pen = TPen{FLineSelectColor};
-            for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top, h - 2);
+            for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], top, h - 2);
         }
     }
     c.Pen = TPen{FShadowColor};

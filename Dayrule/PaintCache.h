@@ -53,6 +53,7 @@ private:
     // The labels' separator and designators.
     TRulerWords FWords;
     bool FFitLabels = false;
+    bool FRightToLeft = false;
     // A caption that gives way shows the date in the short date format without its year.
     std::string FDateFormat;
     char FDateSeparator = 0;
