@@ -234,6 +234,9 @@ const TClassInfo& TDayrule::StaticClassInfo() {
             // on, so the layouts written before them are written as they were.
             .Add(props::Boolean("EditRanges", &T::EditRanges, &T::SetEditRanges), false)
             .Add(props::Boolean("MergeRanges", &T::MergeRanges, &T::SetMergeRanges), false)
+            .Add(props::Boolean("FitLabels", &T::FitLabels, &T::SetFitLabels), false)
+            .Add(props::Boolean("EvenLines", &T::EvenLines, &T::SetEvenLines), false)
+            .Add(props::Boolean("RightToLeft", &T::RightToLeft, &T::SetRightToLeft), false)
             .Build();
     return info;
 }

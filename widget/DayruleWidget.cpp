@@ -61,6 +61,20 @@ void DayruleWidgetPrivate::LayoutRuler() {
     FHost->SyncGeometry();
 }
 
+void DayruleWidgetPrivate::FollowDirection() {
+    if (!FRuler->SetRightToLeft(q.isRightToLeft() != FInvertedAppearance)) return;
+    // What a press does under the pointer, and where the items are, moved with the axis.
+    FPointer->Refresh();
+    SyncAccessible();
+}
+
+bool DayruleWidgetPrivate::SetInvertedAppearance(bool on) {
+    if (on == FInvertedAppearance) return false;
+    FInvertedAppearance = on;
+    FollowDirection();
+    return true;
+}
+
 // The user stored a range. rangesChanged comes first, so that a slot of rangeSelected finds the
 // range in ranges() already. A slot of it may delete the widget: then nothing more is said. (The
 // texts belong to the ruler's commit, which outlives this call.)
@@ -131,6 +145,8 @@ DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
     // Tab and a click give it the focus; the ruler shows it with a focus rectangle and a caret.
     setFocusPolicy(Qt::StrongFocus);
     d->LayoutRuler();
+    // A widget made in a right-to-left application is right to left from the start.
+    d->FollowDirection();
 }
 
 DayruleWidget::~DayruleWidget() = default;
@@ -225,6 +241,14 @@ QSize DayruleWidget::minimumSizeHint() const {
     return {size.MinimumWidth, size.Height};
 }
 
+bool DayruleWidget::invertedAppearance() const {
+    return d->InvertedAppearance();
+}
+
+void DayruleWidget::setInvertedAppearance(bool on) {
+    if (d->SetInvertedAppearance(on)) emit invertedAppearanceChanged(on);
+}
+
 bool DayruleWidget::event(QEvent* event) {
     if (!d) return QWidget::event(event);
     switch (event->type()) {
@@ -269,6 +293,9 @@ void DayruleWidget::changeEvent(QEvent* event) {
         case QEvent::LanguageChange:
         case QEvent::LocaleChange:
             d->FollowLanguage();
+            break;
+        case QEvent::LayoutDirectionChange:
+            d->FollowDirection();
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 // format, worked out by hand from the label widths and the label row the paint uses.
 
 #include "Dayrule/Labels.h"
+#include "platform/layout/Layout.h"
 #include "support/CaseName.h"
 #include "support/RulerFixture.h"
 #include "support/TextCell.h"
@@ -385,6 +386,35 @@ TEST_F(LabelsTest, TheShortCaptionFollowsTheShortDateFormat) {
     EXPECT_EQ(r.Caption().Text, "27.6");
     r.SetFitLabels(false);
     EXPECT_EQ(r.Caption().Text, "27.6.1996") << "the designed caption, however wide";
+}
+
+} // namespace
+
+namespace {
+
+// The abilities are written only when on, so layouts written before them stay as they were, and
+// read back as written.
+TEST_F(LabelsTest, TheAbilitiesAreStoredOnlyWhenOn) {
+    TDayrule ruler(nullptr);
+    ruler.SetName("Dayrule1");
+    const std::string off = WriteLayout(ruler);
+    for (const char* name : {"FitLabels", "EvenLines", "RightToLeft"})
+        EXPECT_EQ(off.find(name), std::string::npos) << off;
+    EXPECT_TRUE(ruler.SetFitLabels(true));
+    EXPECT_TRUE(ruler.SetEvenLines(true));
+    EXPECT_TRUE(ruler.SetRightToLeft(true));
+    EXPECT_FALSE(ruler.SetRightToLeft(true));
+    const std::string on = WriteLayout(ruler);
+    EXPECT_NE(on.find("  FitLabels = True\n  EvenLines = True\n  RightToLeft = True\n"),
+              std::string::npos)
+        << on;
+    TDayrule again(nullptr);
+    ReadLayout(again, on);
+    EXPECT_TRUE(again.FitLabels());
+    EXPECT_TRUE(again.EvenLines());
+    EXPECT_TRUE(again.RightToLeft());
+    EXPECT_EQ(again.Surface().Scale().Lines(), TLineRule::EvenMirrored);
+    EXPECT_EQ(WriteLayout(again), on);
 }
 
 } // namespace
