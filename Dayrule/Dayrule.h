@@ -4,6 +4,10 @@
 // and the selected ranges as blocks at the bottom. Ranges live in SelectedStart / SelectedEnd as
 // clock texts, line i of both being range i; dragging across the ruler selects a range that snaps
 // to the quarter-hour (or half-hour) grid.
+//
+// Its designed picture and behaviour are the defaults. Three abilities are for hosts to switch
+// on: FitLabels (any width: labels thin out, the caption gives way), EvenLines (one physical
+// width for every line at any device pixel ratio) and RightToLeft (the time axis mirrored).
 
 #include "../platform/components/Control.h"
 #include "../platform/text/StringList.h"
@@ -219,7 +223,8 @@ public:
 
     // ---- keyboard (Keyboard.cpp) ----
     // The keys, while the host gives the ruler the focus: Left / Right move the caret one step
-    // (a quarter, or half an hour with HalfHourIncrements), Home / End to the ruler's ends;
+    // (a quarter, or half an hour with HalfHourIncrements; right to left, Left goes on in time
+    // and Right back, as the caret is seen to move), Home / End to the first and last step;
     // with Shift they extend a pending selection from where the caret was, shown as a rubber
     // band. Enter or Space stores the pending selection, or the caret's step, as a release
     // there would (Ctrl appends). Escape cancels a pending selection or a drag. Delete or
