@@ -162,6 +162,16 @@ TEST_F(RightToLeft, EveryBlockShowsAtItsMirroredPlace) {
     EXPECT_EQ(PixelAt(S(), 0, 45), kBack) << "the range past the end stops at the control";
 }
 
+// Read only, a click still takes the caret to the quarter it points at: column 672 is axis
+// column 100, quarter 6.
+TEST_F(RightToLeft, AReadOnlyClickPutsTheCaretWhereItPoints) {
+    Mirrored();
+    Ruler->SetReadOnly(true);
+    Drag({672});
+    EXPECT_EQ(Ruler->Caret(), 6);
+    EXPECT_TRUE(Starts().empty());
+}
+
 // Left and Right follow what the user sees: Left moves the caret on in time, Right back; Home
 // and End keep to the first and the last step; Shift extends as ever, and Enter stores it.
 TEST_F(RightToLeft, LeftGoesOnInTime) {
