@@ -54,10 +54,11 @@ void TDayrule::ColorSetter(TColor TDayrule::*field, TColor value) {
     Invalidate();
 }
 
-void TDayrule::FlagSetter(bool TDayrule::*field, bool value) {
-    if (this->*field == value) return;
+bool TDayrule::FlagSetter(bool TDayrule::*field, bool value) {
+    if (this->*field == value) return false;
     this->*field = value;
     Invalidate();
+    return true;
 }
 
 void TDayrule::SetColor(TColor value) {
@@ -81,37 +82,64 @@ void TDayrule::SetLineSelectColor(TColor value) {
 void TDayrule::SetSelectedColor(TColor value) {
     ColorSetter(&TDayrule::FSelectedColor, value);
 }
-void TDayrule::SetHalfHourIncrements(bool value) {
-    FlagSetter(&TDayrule::FHalfHourIncrements, value);
+bool TDayrule::SetHalfHourIncrements(bool value) {
+    return FlagSetter(&TDayrule::FHalfHourIncrements, value);
 }
-void TDayrule::SetCenterTime(bool value) {
-    FlagSetter(&TDayrule::FCenterTime, value);
+bool TDayrule::SetCenterTime(bool value) {
+    return FlagSetter(&TDayrule::FCenterTime, value);
+}
+
+bool TDayrule::SetEvenLines(bool value) {
+    if (value == FEvenLines) return false;
+    FEvenLines = value;
+    FollowLineRule();
+    return true;
+}
+
+bool TDayrule::SetRightToLeft(bool value) {
+    if (!FlagSetter(&TDayrule::FRightToLeft, value)) return false;
+    FollowLineRule();
+    return true;
+}
+
+// The surface keeps the rule while a host changes its ratio; a new rule asks for a repaint.
+void TDayrule::FollowLineRule() {
+    const TLineRule even = FRightToLeft ? TLineRule::EvenMirrored : TLineRule::Even;
+    SetLineRule(FEvenLines ? even : TLineRule::Enlarged);
 }
 
 // Both compare the requested value before clamping it, so a request that clamps to the stored
-// value still asks for a repaint.
-void TDayrule::SetTimeSlots(int value) {
-    if (value == FTimeSlots) return;
+// value still asks for a repaint (and says that nothing changed).
+bool TDayrule::SetTimeSlots(int value) {
+    if (value == FTimeSlots) return false;
+    const std::int16_t before = FTimeSlots;
     FTimeSlots = static_cast<std::int16_t>(std::clamp(value, 1, 24));
     Invalidate();
+    return FTimeSlots != before;
 }
 
-void TDayrule::SetStartHour(int value) {
-    if (value == FStartHour) return;
+bool TDayrule::SetStartHour(int value) {
+    if (value == FStartHour) return false;
+    const std::int16_t before = FStartHour;
     FStartHour = static_cast<std::int16_t>(value >= 0 && value <= 23 ? value : 0);
     Invalidate();
+    return FStartHour != before;
 }
 
 // Leaving AM/PM form does not give back the hours that entering it took off.
-void TDayrule::SetAMPMFormat(bool value) {
-    if (value == FAMPMFormat) return;
+bool TDayrule::SetAMPMFormat(bool value) {
+    if (value == FAMPMFormat) return false;
     FAMPMFormat = value;
     if (FAMPMFormat && FStartHour > 12) SetStartHour(FStartHour - 12);
     Invalidate();
+    return true;
 }
 
-void TDayrule::SetDate(const std::string& value) {
-    if (value == FDate) return;
+// A text that reads as the date already stored ("0/0/0" for another text that is no date)
+// changes nothing, though it asks for a repaint.
+bool TDayrule::SetDate(const std::string& value) {
+    if (value == FDate) return false;
+    const std::string before = FDate;
     FDate = value.substr(0, 255);
     try {
         (void)StrToDate(FDate); // only whether it reads as a date matters
@@ -119,6 +147,7 @@ void TDayrule::SetDate(const std::string& value) {
         FDate = "0/0/0";
     }
     Invalidate();
+    return FDate != before;
 }
 
 void TDayrule::SetCaptionShown(bool value) {
@@ -205,6 +234,9 @@ const TClassInfo& TDayrule::StaticClassInfo() {
             // on, so the layouts written before them are written as they were.
             .Add(props::Boolean("EditRanges", &T::EditRanges, &T::SetEditRanges), false)
             .Add(props::Boolean("MergeRanges", &T::MergeRanges, &T::SetMergeRanges), false)
+            .Add(props::Boolean("FitLabels", &T::FitLabels, &T::SetFitLabels), false)
+            .Add(props::Boolean("EvenLines", &T::EvenLines, &T::SetEvenLines), false)
+            .Add(props::Boolean("RightToLeft", &T::RightToLeft, &T::SetRightToLeft), false)
             .Build();
     return info;
 }

@@ -4,6 +4,10 @@
 // and the selected ranges as blocks at the bottom. Ranges live in SelectedStart / SelectedEnd as
 // clock texts, line i of both being range i; dragging across the ruler selects a range that snaps
 // to the quarter-hour (or half-hour) grid.
+//
+// Its designed picture and behaviour are the defaults. Three abilities are for hosts to switch
+// on: FitLabels (any width: labels thin out, the caption gives way), EvenLines (one physical
+// width for every line at any device pixel ratio) and RightToLeft (the time axis mirrored).
 
 #include "../platform/components/Control.h"
 #include "../platform/text/StringList.h"
@@ -14,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -75,6 +80,30 @@ struct TPressHit {
     friend bool operator==(const TPressHit&, const TPressHit&) = default;
 };
 
+// How much room a ruler wants for its fonts and format (TDayrule::SizeHints). Every width keeps
+// the width rule (four equal quarters a slot).
+struct TRulerSize {
+    // Slots of at least 32 pixels (the ruler's classic 388 x 58) that hold every hour label of the
+    // format, and room for the date caption.
+    int Width = 0;
+    // The narrowest width at which every hour label still ends before the next hour line and the
+    // caption fits.
+    int MinimumWidth = 0;
+    // The lowest height, at least 58, that holds the labels in the tick band and the caption in
+    // the date band.
+    int Height = 0;
+    friend bool operator==(const TRulerSize&, const TRulerSize&) = default;
+};
+
+// An hour label or the date caption as the paint draws it: the slot it labels (counted from
+// StartHour; -1 for the caption), its text and its cell in control pixels.
+struct TLabelCell {
+    int Slot = -1;
+    std::string Text;
+    TRect Cell;
+    friend bool operator==(const TLabelCell&, const TLabelCell&) = default;
+};
+
 // Raised after the user stored a new range (a release, Enter or Space): the two texts stored
 // (with MergeRanges, those of the range it joined into) and whether they were appended to the
 // others (Ctrl) or replaced them.
@@ -87,7 +116,8 @@ public:
     ~TDayrule() override;
 
     // Properties: read straight from the field, written through the setter, which compares
-    // first and then stores (clamped where noted) and asks for a repaint.
+    // first and then stores (clamped where noted) and asks for a repaint. The setters a host
+    // follows say whether what the property reads changed.
     TAbout* About() const { return FAbout.get(); }
     // Any assignment beeps and leaves the six fixed lines; no list raises EAssignError.
     void SetAbout(const TStringList* value);
@@ -107,20 +137,20 @@ public:
     void SetDateTextFont(const TFont* value);
     const std::string& Date() const { return FDate; }
     // A text the date parser rejects is replaced by "0/0/0".
-    void SetDate(const std::string& value);
+    bool SetDate(const std::string& value);
     int TimeSlots() const { return FTimeSlots; }
     // Below 1 stores 1, above 24 stores 24.
-    void SetTimeSlots(int value);
+    bool SetTimeSlots(int value);
     int StartHour() const { return FStartHour; }
     // Outside 0..23 stores 0.
-    void SetStartHour(int value);
+    bool SetStartHour(int value);
     bool AMPMFormat() const { return FAMPMFormat; }
     // Entering AM/PM form moves a start hour above 12 back by 12.
-    void SetAMPMFormat(bool value);
+    bool SetAMPMFormat(bool value);
     bool HalfHourIncrements() const { return FHalfHourIncrements; }
-    void SetHalfHourIncrements(bool value);
+    bool SetHalfHourIncrements(bool value);
     bool CenterTime() const { return FCenterTime; }
-    void SetCenterTime(bool value);
+    bool SetCenterTime(bool value);
     TTimeList* SelectedStart() const { return FSelectedStart.get(); }
     void SetSelectedStart(const TStringList* value);
     TTimeList* SelectedEnd() const { return FSelectedEnd.get(); }
@@ -152,6 +182,13 @@ public:
     // The hour label of clock hour `hour` (taken modulo 24) in the current form: "9:00",
     // "9:30" with CenterTime, "9:00 AM" in AM/PM form.
     std::string HourLabel(int hour) const;
+    // Whether every line of one logical width has one physical width at any device pixel ratio
+    // (off by default: each line covers its logical pixels' physical ones, 1 or 2 wide at 1.25).
+    // On, a line one pixel wide is floor(r) physical pixels wide wherever it stands, from its
+    // column's left edge, and quarters differ by at most one physical pixel; fills keep their
+    // edges, so what the mouse lands on is what is drawn there. At 1 and 2 nothing changes.
+    bool EvenLines() const { return FEvenLines; }
+    bool SetEvenLines(bool value);
 
     // The clock text of quarter index q ("hh:mm" or "hh:mm AM/PM"); a negative index reads as 0.
     std::string QuarterToTimeText(std::int16_t quarter) const;
@@ -159,10 +196,20 @@ public:
     // time or lies before StartHour; 0 with a beep for a time after 23:45.
     std::int16_t TimeTextToQuarter(std::string_view text) const;
 
-    // The mapping between quarters and pixels for the current size.
+    // Whether the time axis runs from the right, as a horizontal slider's does in a
+    // right-to-left layout (off by default). The ticks, the blocks, the labels (whose text reads
+    // as ever, each in its mirrored place), the caption, the band, the caret and the pointer all
+    // mirror through the geometry's ScreenColumn; Left moves the caret on in time, Right back;
+    // the frame, its bevels and the focus rectangle stay as they are. Every coordinate a host
+    // passes or is given (mouse, RangeRect, CaretRect, SelectionBetween, PressAt...) is a
+    // control pixel as the screen shows it; what is stored is the time the user pointed at.
+    bool RightToLeft() const { return FRightToLeft; }
+    bool SetRightToLeft(bool value);
+
+    // The mapping between quarters and pixels for the current size and direction.
     RulerGeometry Geometry() const {
         return RulerGeometry(static_cast<std::int16_t>(Width()),
-                             static_cast<std::int16_t>(Height()), FTimeSlots);
+                             static_cast<std::int16_t>(Height()), FTimeSlots, FRightToLeft);
     }
     bool Dragging() const { return FDragging; }
 
@@ -176,7 +223,8 @@ public:
 
     // ---- keyboard (Keyboard.cpp) ----
     // The keys, while the host gives the ruler the focus: Left / Right move the caret one step
-    // (a quarter, or half an hour with HalfHourIncrements), Home / End to the ruler's ends;
+    // (a quarter, or half an hour with HalfHourIncrements; right to left, Left goes on in time
+    // and Right back, as the caret is seen to move), Home / End to the first and last step;
     // with Shift they extend a pending selection from where the caret was, shown as a rubber
     // band. Enter or Space stores the pending selection, or the caret's step, as a release
     // there would (Ctrl appends). Escape cancels a pending selection or a drag. Delete or
@@ -195,6 +243,12 @@ public:
     int Anchor() const;
     // The block the caret's step would fill, in control pixels.
     TRect CaretRect() const;
+    // The range that shares a step with the caret, of several the last added: the one Delete
+    // removes; -1 for none.
+    int RangeUnderCaret() const;
+    // Whether KeyDown would take this key now (in the ruler's own key codes): what a host asks
+    // before a window's shortcut on the same key gets it.
+    bool WouldTakeKey(Word key, TShiftState shift) const;
 
     // ---- stored ranges as the screen shows them (Ranges.cpp) ----
     // The ranges the paint shows: one per line pair, none when the lists' lengths differ.
@@ -227,6 +281,25 @@ public:
     // What the press in progress does: None when no button is down, NewRange for a drag that
     // selects a new range.
     TPressHit Gesture() const;
+
+    // ---- the hour labels, the caption and the room they need (Labels.cpp) ----
+    // Worked out from the slot count, the label format, the two fonts and the date, placing the
+    // texts as the paint places them. With FitLabels the minimum width is the narrowest ruler
+    // whose grid shows: 4 + 4 x TimeSlots, one pixel a quarter.
+    TRulerSize SizeHints() const;
+    // Whether the labels and the caption fit any width (off by default, so the designed picture
+    // stays): where the labels would run into each other or past the ruler's end, only every
+    // 2nd, 3rd, 4th, 6th or 12th hour is labelled, counted from the first slot, which is always
+    // labelled while its label fits the ruler at all (then none is). Each label keeps 2 pixels
+    // from the hour line where the next labelled hour's room begins, and from the ruler's ends;
+    // labels are drawn over the ticks they cross. A caption too wide for the date band (3
+    // pixels from both edges) shows the date without its year instead, or nothing. At widths
+    // where every label fits its own slot the picture is the designed one.
+    bool FitLabels() const { return FFitLabels; }
+    bool SetFitLabels(bool value);
+    // The labels the paint draws, in slot order, and the caption (an empty text when hidden).
+    std::vector<TLabelCell> HourLabels() const;
+    TLabelCell Caption() const;
 
     // ---- texts for hosts: tooltips and screen readers (Texts.cpp) ----
     static constexpr const char* kAccessibleName = "Time ruler";
@@ -306,18 +379,27 @@ private:
         int PressX = 0;
     };
 
+    // The surface's line rule as EvenLines says, lines to the right of their columns when the
+    // picture is mirrored, so that what lies beside a line belongs to the quarter it shows.
+    void FollowLineRule();
     void ColorSetter(TColor TDayrule::*field, TColor value);
-    void FlagSetter(bool TDayrule::*field, bool value);
+    bool FlagSetter(bool TDayrule::*field, bool value);
     // The static picture, drawn on a layer's canvas (Paint.cpp).
     void RebuildLayers(bool paired);
     void DrawStatic(TCanvas& c);
-    void DrawSlot(TCanvas& c, int x, int hour);
-    void DrawHourLabel(TCanvas& c, int x, int hour);
+    void DrawSlot(TCanvas& c, int x, const TLabelCell* label);
+    void DrawText(TCanvas& c, const TLabelCell& text);
+    bool FitsHeight(int h) const;
+    int WidestLabel() const;
     void DrawDateBand(TCanvas& c);
     void DrawLines(TCanvas& c);
     void FillRange(TCanvas& c, const TRect& rect);
     void DrawBandTicks(TCanvas& c);
+    // SelectionBetween for columns of the time axis (the control's unless mirrored).
+    TSelection SelectionOnAxis(int startX, int endX) const;
+    // The rubber band over axis columns, or (ShowBandAt) where the control shows it.
     void ShowBand(const TRect& rect);
+    void ShowBandAt(const TRect& rect);
     void HideBand();
     void UpdateFocusMarks();
     void HideFocusMarks();
@@ -332,6 +414,9 @@ private:
     void CancelDrag();
     [[nodiscard]] bool DeleteRangeAtCaret();
     int RangeOver(int from, int to) const;
+    // RangeRect and PressAt on the time axis.
+    TRect AxisRangeRect(int index) const;
+    TPressHit PressOnAxis(int x, int y, TMouseButton button) const;
     std::int16_t QuarterOfText(std::string_view text, bool& late) const;
     bool InBandRows(int y) const;
     void BeginEdit(TMouseButton button, int x, int y);
@@ -382,6 +467,9 @@ private:
     bool FReadOnly = false;
     bool FCaptionShown = true;
     TRulerWords FWords;
+    bool FFitLabels = false;
+    bool FEvenLines = false;
+    bool FRightToLeft = false;
     TEdit FEdit;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;

@@ -55,12 +55,12 @@ void TDayrule::SetEditRanges(bool value) {
     FlagSetter(&TDayrule::FEditRanges, value);
 }
 
-TPressHit TDayrule::PressAt(int x, int y, TMouseButton button) const {
+TPressHit TDayrule::PressOnAxis(int x, int y, TMouseButton button) const {
     if (FReadOnly || !PressStartsDrag(x, y)) return {};
     if (FEditRanges && InBandRows(y)) {
         const int grab = GrabWidth(Geometry());
         for (int i = RangeCount() - 1; i >= 0; --i) {
-            const TRect r = RangeRect(i);
+            const TRect r = AxisRangeRect(i);
             if (r.Left >= r.Right) continue;
             const TOwnEdges own = OwnEdgesOf(FStartHour, RangeQuarters(i),
                                              ClockArcOf((*FSelectedStart)[i], (*FSelectedEnd)[i]));
@@ -82,7 +82,7 @@ TPressHit TDayrule::Gesture() const {
 // was editing stays as it is stored.
 void TDayrule::BeginEdit(TMouseButton button, int x, int y) {
     FEdit = {};
-    const TPressHit hit = PressAt(x, y, button);
+    const TPressHit hit = PressOnAxis(x, y, button);
     if (hit.Index < 0) return;
     const TQuarterSpan span = RangeQuarters(hit.Index);
     FEdit = {hit.Action, hit.Index, span, span, x};
@@ -193,7 +193,8 @@ bool TDayrule::FinishEdit(int x, int y) {
     if (edit.Action == TPressAction::Remove) {
         FCaret = Clamp16(CaretFor(x, {}));
         // A click: the release must come over the block the press took.
-        if (PressAt(x, y, mbRight).Index == edit.Index && !DeleteRange(edit.Index)) return false;
+        if (PressOnAxis(x, y, mbRight).Index == edit.Index && !DeleteRange(edit.Index))
+            return false;
     } else if (IsEdit(edit.Action)) {
         FCaret = Clamp16(CaretFor(x, edit.Now));
         if (!CommitEdit(edit)) return false;

@@ -92,30 +92,38 @@ bool TDayrule::CommitKeySelection(bool append) {
     return CommitSelection(from, to, append);
 }
 
+// A drag owns the ruler until it is released or cancelled: it takes every key of the ruler's.
+// Escape with nothing to cancel is the host's (a dialog closes on it).
+bool TDayrule::WouldTakeKey(Word key, TShiftState shift) const {
+    if (key == 0 || (shift & ssAlt) != 0 || !IsRulerKey(key)) return false;
+    if (FDragging) return true;
+    if (!Geometry().HasGrid()) return false;
+    // Read only, the keys that change the ranges are the host's.
+    if (FReadOnly) return key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END;
+    return key != VK_ESCAPE || FKeySelecting;
+}
+
 void TDayrule::KeyDown(Word& key, TShiftState shift) {
     const TComponentWatch watch(*this);
     TPaintBox::KeyDown(key, shift);
     // A handler that freed the ruler has had the key: nothing of the ruler is touched.
-    if (!watch.Alive() || key == 0 || (shift & ssAlt) != 0 || !IsRulerKey(key)) return;
-    // A drag owns the ruler until it is released or cancelled.
+    if (!watch.Alive() || !WouldTakeKey(key, shift)) return;
     if (FDragging) {
         if (key == VK_ESCAPE) CancelDrag();
         key = 0;
         return;
     }
-    if (!Geometry().HasGrid()) return;
-    // Read only, the keys that change the ranges are the host's; the caret keys move alone.
-    if (FReadOnly) {
-        if (key != VK_LEFT && key != VK_RIGHT && key != VK_HOME && key != VK_END) return;
-        shift = static_cast<TShiftState>(shift & ~ssShift);
-    }
+    // Read only, the caret keys move the caret alone.
+    if (FReadOnly) shift = static_cast<TShiftState>(shift & ~ssShift);
+    // Left and Right go the way the caret is seen to go: on in time when the axis is mirrored.
     const int step = CaretStep();
+    const int right = FRightToLeft ? -step : step;
     switch (key) {
     case VK_LEFT:
-        MoveCaret(Caret() - step, shift);
+        MoveCaret(Caret() - right, shift);
         break;
     case VK_RIGHT:
-        MoveCaret(Caret() + step, shift);
+        MoveCaret(Caret() + right, shift);
         break;
     case VK_HOME:
         MoveCaret(0, shift);
@@ -129,8 +137,6 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
         static_cast<void>(CommitKeySelection((shift & ssCtrl) != 0));
         break;
     case VK_ESCAPE:
-        // Nothing to cancel: the key is the host's (a dialog closes on it).
-        if (!FKeySelecting) return;
         CancelKeySelection();
         break;
     default:
@@ -140,16 +146,21 @@ void TDayrule::KeyDown(Word& key, TShiftState shift) {
     key = 0;
 }
 
-// Of several ranges under the caret the last added goes: the one drawn on top.
+// Of several ranges under the caret the last added: the one drawn on top.
+int TDayrule::RangeUnderCaret() const {
+    return RangeOver(Caret(), Caret() + CaretStep());
+}
+
 bool TDayrule::DeleteRangeAtCaret() {
-    return DeleteRange(RangeOver(Caret(), Caret() + CaretStep()));
+    return DeleteRange(RangeUnderCaret());
 }
 
 TRect TDayrule::CaretRect() const {
     const RulerGeometry g = Geometry();
     if (!g.HasGrid()) return {};
     const int q = Caret();
-    return {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1};
+    return g.ScreenRect(
+        {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1});
 }
 
 } // namespace vcl

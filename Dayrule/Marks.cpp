@@ -73,6 +73,10 @@ void SetMark(TCanvas& c, bool& shown, TRect& at, const TRect& wanted,
 } // namespace
 
 void TDayrule::ShowBand(const TRect& rect) {
+    ShowBandAt(Geometry().ScreenRect(rect));
+}
+
+void TDayrule::ShowBandAt(const TRect& rect) {
     if (FBand.Shown) InvertBand(*Canvas(), FBand.At);
     InvertBand(*Canvas(), rect);
     FBand = {true, rect};
@@ -85,7 +89,7 @@ void TDayrule::HideBand() {
 }
 
 // Inside the selection band, one pixel in from the rubber band's rows and clear of the ruler's
-// end ticks.
+// end ticks; it belongs to the frame, which a mirrored ruler keeps as it is.
 TRect TDayrule::FocusRectWanted() const {
     if (!Focused()) return {};
     const RulerGeometry g = Geometry();
@@ -95,7 +99,8 @@ TRect TDayrule::FocusRectWanted() const {
 }
 
 // A bar along the bottom of the caret's step, between the gaps the band's ticks leave, and
-// above the focus rectangle's bottom row; the whole step on a ruler too narrow for gaps.
+// above the focus rectangle's bottom row; the whole step on a ruler too narrow for gaps. Worked
+// out on the axis, like the ticks, so the gaps it keeps clear are the ticks' when mirrored.
 TRect TDayrule::CaretRectWanted() const {
     const RulerGeometry g = Geometry();
     if (!Focused() || !g.HasGrid()) return {};
@@ -107,7 +112,7 @@ TRect TDayrule::CaretRectWanted() const {
     }
     const int bottom = g.DragBottom() - 2;
     const int top = std::max(g.DragTop() + 1, bottom - 3);
-    return {left, top, right, bottom};
+    return g.ScreenRect({left, top, right, bottom});
 }
 
 void TDayrule::UpdateFocusMarks() {
@@ -130,7 +135,7 @@ void TDayrule::FocusChanged() {
 // (a pending key selection where the ruler's geometry now puts it), the focus marks where the
 // state says.
 void TDayrule::MarksAfterPaint() {
-    if (FKeySelecting) FBand = {true, KeyBandRect()};
+    if (FKeySelecting) FBand = {true, Geometry().ScreenRect(KeyBandRect())};
     if (FBand.Shown) InvertBand(*Canvas(), FBand.At);
     FFocusMark.Shown = false;
     FCaretMark.Shown = false;

@@ -16,7 +16,7 @@ public:
         FRuler.HideFocusMarks();
     }
     ~TMarksOff() {
-        if (FBand.Shown) FRuler.ShowBand(FBand.At);
+        if (FBand.Shown) FRuler.ShowBandAt(FBand.At);
         FRuler.UpdateFocusMarks();
     }
     TMarksOff(const TMarksOff&) = delete;

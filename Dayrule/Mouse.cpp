@@ -6,29 +6,33 @@
 
 namespace vcl {
 
+// The drag works on the time axis: the pointer's column goes through the geometry first, and
+// the band it shows comes back through it. The host's events keep the control's columns.
 void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     // A press of a second button during a drag starts again: take the old band off first. A
     // pending key selection gives way to the mouse the same way.
     HideBand();
     FKeySelecting = false;
     const RulerGeometry g = Geometry();
+    const int axis = g.AxisColumn(x);
     if (FReadOnly) {
         // Only the caret goes where the press was, so the keys read on from there.
-        if (PressStartsDrag(x, y) && g.HasGrid()) SetCaret(g.QuarterAt(x));
+        if (PressStartsDrag(x, y) && g.HasGrid()) SetCaret(g.QuarterAt(axis));
         TPaintBox::MouseDown(button, shift, x, y);
         return;
     }
-    FDragStartX = FDragEndX = Clamp16(x);
+    FDragStartX = FDragEndX = Clamp16(axis);
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
     if (PressStartsDrag(x, y)) FDragging = true;
-    BeginEdit(button, x, y);
+    BeginEdit(button, axis, y);
     TPaintBox::MouseDown(button, shift, x, y);
 }
 
 void TDayrule::MouseMove(TShiftState shift, int x, int y) {
-    if (FDragging && !TrackEdit(x)) {
-        int end = std::max(x, 2);
+    const int axis = Geometry().AxisColumn(x);
+    if (FDragging && !TrackEdit(axis)) {
+        int end = std::max(axis, 2);
         end = std::min(end, Width() - 2);
         FDragEndX = Clamp16(end);
         ShowBand({FDragStartX, FDragTop, FDragEndX, FDragBottom});
@@ -45,7 +49,7 @@ void TDayrule::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     HideBand();
     // A handler of what the release stores may free the ruler; then nothing of it is touched.
     if (FEdit.Action != TPressAction::None) {
-        if (!FinishEdit(x, y)) return;
+        if (!FinishEdit(Geometry().AxisColumn(x), y)) return;
     } else {
         // The caret follows the pointer, so the keys go on from where the mouse left off.
         FCaret = Clamp16(CellOf(Geometry().QuarterAt(FDragEndX)));

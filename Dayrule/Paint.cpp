@@ -4,9 +4,11 @@
 // (PaintCache.h); a paint composes the surface from them in one pass, taking the band's pixels
 // from the blocked layer wherever a merged run of blocks covers them.
 #include "Dayrule/Dayrule.h"
+#include "Dayrule/Labels.h"
 #include "Dayrule/PaintCache.h"
 #include "Dayrule/Ticks.h"
 #include "platform/components/Beep.h"
+#include "platform/text/FormatSettings.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +37,9 @@ bool TLayerKey::Matches(const TDayrule& r, const TPixelScale& scale, bool paired
            FDate == r.Date() && FTimeSlots == r.TimeSlots() && FStartHour == r.StartHour() &&
            FAMPMFormat == r.AMPMFormat() && FHalfHourIncrements == r.HalfHourIncrements() &&
            FCenterTime == r.CenterTime() && FCaptionShown == r.CaptionShown() &&
-           FWords == r.Words() && FPaired == paired;
+           FWords == r.Words() && FFitLabels == r.FitLabels() && FRightToLeft == r.RightToLeft() &&
+           FDateFormat == FormatSettings.ShortDateFormat &&
+           FDateSeparator == FormatSettings.DateSeparator && FPaired == paired;
 }
 
 void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) {
@@ -54,6 +58,10 @@ void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) 
     FCenterTime = r.CenterTime();
     FCaptionShown = r.CaptionShown();
     FWords = r.Words();
+    FFitLabels = r.FitLabels();
+    FRightToLeft = r.RightToLeft();
+    FDateFormat = FormatSettings.ShortDateFormat;
+    FDateSeparator = FormatSettings.DateSeparator;
     FPaired = paired;
 }
 
@@ -122,55 +130,50 @@ void TDayrule::DrawStatic(TCanvas& c) {
     c.Brush = TBrush{FColor};
     c.FillRect({0, 0, w, h});
     c.Rectangle(2, 1, w - 1, h - 1);
-    if (const int slot = g.SlotWidth(); slot > 0) {
-        int hour = FStartHour;
-        for (int x = 2; x < w - 2; x += slot, ++hour) DrawSlot(c, x, hour);
+    const std::vector<TLabelCell> labels = HourLabels();
+    auto next = labels.begin();
+    for (int k = 0; k < g.SlotCount(); ++k) {
+        // Each label is drawn with its slot, so the next slots' ticks cross a label wider than
+        // its own slot; labels that fit the width are drawn over every tick they cross.
+        const bool labelled = !FFitLabels && next != labels.end() && next->Slot == k;
+        DrawSlot(c, g.SlotX(k), labelled ? &*next++ : nullptr);
     }
+    if (FFitLabels)
+        for (const TLabelCell& label : labels) DrawText(c, label);
     DrawDateBand(c);
     DrawLines(c);
 }
 
 // The ticks of the tick band, the hour label and the ticks of the selection band.
-void TDayrule::DrawSlot(TCanvas& c, int x, int hour) {
+void TDayrule::DrawSlot(TCanvas& c, int x, const TLabelCell* label) {
     const RulerGeometry g = Geometry();
     const int h = g.Height(), band = g.BandHeight(), bandBottom = h - band;
     c.Pen = TPen{FLineColor};
-    VLine(c, x, band, bandBottom);
-    if (!FHalfHourIncrements) VLine(c, g.FirstQuarterTick(x), band + h / 4, bandBottom);
-    VLine(c, g.HalfHourTick(x), band + h / 6, bandBottom);
-    if (!FHalfHourIncrements) VLine(c, g.ThirdQuarterTick(x), band + h / 4, bandBottom);
+    AxisVLine(c, g, x, band, bandBottom);
+    if (!FHalfHourIncrements) AxisVLine(c, g, g.FirstQuarterTick(x), band + h / 4, bandBottom);
+    AxisVLine(c, g, g.HalfHourTick(x), band + h / 6, bandBottom);
+    if (!FHalfHourIncrements) AxisVLine(c, g, g.ThirdQuarterTick(x), band + h / 4, bandBottom);
 
-    DrawHourLabel(c, x, hour);
+    if (label) DrawText(c, *label);
 
     c.Pen = TPen{FLineSelectColor};
     const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
-    for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], bandBottom, h - 2);
+    for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], bandBottom, h - 2);
 }
 
-// The label of the slot at x whose hour counter is `hour`. The counter does not wrap at
-// midnight; slots of the next day are labelled with its hours (24 reads as 0:00 or 12:00 AM).
-void TDayrule::DrawHourLabel(TCanvas& c, int x, int hour) {
-    if (!(FStartHour < FTimeSlots || hour < 24)) return;
-    const std::string text = HourLabel(hour);
-    const RulerGeometry g = Geometry();
-    const int left = FCenterTime ? g.HalfHourTick(x) - c.TextWidth(text) / 2 : x + 2;
-    const int top = c.PenPos().Y + c.Font.Height() - g.Height() / 6;
-    c.TextOut(left, top, text);
+void TDayrule::DrawText(TCanvas& c, const TLabelCell& text) {
+    c.TextOut(text.Cell.Left, text.Cell.Top, text.Text);
 }
 
 // The date band's fill and the caption on it, in DateTextFont with the label font's colour
 // kept on the canvas afterwards.
 void TDayrule::DrawDateBand(TCanvas& c) {
     const RulerGeometry g = Geometry();
-    const int w = g.Width();
     c.Brush.Color = FDateBoxColor;
-    c.FillRect({3, 2, w, g.BandHeight()});
+    c.FillRect({3, 2, g.Width(), g.BandHeight()});
     const TColor labelColor = c.Font.Color();
     c.Font.Assign(FDateTextFont.get());
-    const int captionWidth = c.TextWidth(FDate);
-    const int captionLeft =
-        FStartHour < FTimeSlots ? w / 2 - captionWidth / 2 : w / 2 - w / 4 - captionWidth / 2;
-    if (FCaptionShown) c.TextOut(captionLeft, 4, FDate);
+    if (const TLabelCell caption = Caption(); !caption.Text.empty()) DrawText(c, caption);
     c.Font.SetColor(labelColor);
     c.Brush.Color = FColor;
 }
@@ -221,8 +224,14 @@ void TDayrule::PaintRanges() {
     if (g.HasGrid()) {
         if (!cache.Ranges.Refresh(*this, g.QuarterCount()))
             for (int i = 0; i < cache.Ranges.Beeps(); ++i) MessageBeep(0);
-        for (const TQuarterRun& run : cache.Ranges.Runs())
-            cache.Columns[columns++] = {g.QuarterX(run.First), g.QuarterX(run.Last)};
+        for (const TQuarterRun& run : cache.Ranges.Runs()) {
+            // A run past the ruler's end reaches off the control, also when mirrored.
+            const int last = std::min(g.QuarterX(run.Last), g.Width());
+            const TRect at = g.ScreenRect({g.QuarterX(run.First), 0, last, 0});
+            cache.Columns[columns++] = {at.Left, at.Right};
+        }
+        // Mirrored, the latest runs come first from the left.
+        if (g.Mirrored()) std::reverse(cache.Columns.begin(), cache.Columns.begin() + columns);
     }
     const int top = std::min(FDragTop + 1, FDragBottom - 1);
     const int bottom = std::max(FDragTop + 1, FDragBottom - 1);
@@ -252,9 +261,9 @@ void TDayrule::DrawBandTicks(TCanvas& c) {
         for (int x = 2; x < w - 1; x += slot) {
             const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
             c.Pen = TPen{FColor, pmCopy, psSolid, 3};
-            for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top + 1, h - 4);
+            for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], top + 1, h - 4);
             c.Pen = TPen{FLineSelectColor};
-            for (int i = 0; i < ticks.Count; ++i) VLine(c, ticks.X[i], top, h - 2);
+            for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], top, h - 2);
         }
     }
     c.Pen = TPen{FShadowColor};

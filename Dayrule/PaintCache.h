@@ -10,8 +10,9 @@
 //
 // The layers are drawn again only when something they are drawn from changes: the size and
 // scale, every colour as resolved through the system colour table (so a palette loaded into the
-// table is seen), both fonts, the date and whether it is shown, the slots, the start hour, the
-// flags, the words of the labels and whether the lists are paired.
+// table is seen), both fonts, the date and whether it is shown (and the date format, for a
+// caption that shortens), the slots, the start hour, the flags, the words of the labels and
+// whether the lists are paired.
 
 #include "Dayrule/RangeRuns.h"
 #include "Dayrule/RulerWords.h"
@@ -51,6 +52,11 @@ private:
     bool FCaptionShown = true;
     // The labels' separator and designators.
     TRulerWords FWords;
+    bool FFitLabels = false;
+    bool FRightToLeft = false;
+    // A caption that gives way shows the date in the short date format without its year.
+    std::string FDateFormat;
+    char FDateSeparator = 0;
     bool FPaired = false;
 };
 

@@ -37,6 +37,14 @@ TQuarterSpan TDayrule::SpanOfTexts(std::string_view start, std::string_view end)
 
 TRect TDayrule::RangeRect(int index) const {
     const RulerGeometry g = Geometry();
+    const TRect r = AxisRangeRect(index);
+    if (r.Left >= r.Right) return r;
+    const TRect shown = g.ScreenRect(r);
+    return {std::max(shown.Left, 0), shown.Top, std::min(shown.Right, g.Width()), shown.Bottom};
+}
+
+TRect TDayrule::AxisRangeRect(int index) const {
+    const RulerGeometry g = Geometry();
     if (!g.HasGrid() || index < 0 || index >= RangeCount()) return {};
     const TQuarterSpan span = RangeQuarters(index);
     const int left = std::clamp(g.QuarterX(span.Start), 0, g.Width());
@@ -48,11 +56,16 @@ TRect TDayrule::RangeRect(int index) const {
 }
 
 int TDayrule::RangeAt(int x) const {
+    const int axis = Geometry().AxisColumn(x);
     for (int i = RangeCount() - 1; i >= 0; --i) {
-        const TRect r = RangeRect(i);
-        if (r.Left <= x && x < r.Right) return i;
+        const TRect r = AxisRangeRect(i);
+        if (r.Left <= axis && axis < r.Right) return i;
     }
     return -1;
+}
+
+TPressHit TDayrule::PressAt(int x, int y, TMouseButton button) const {
+    return PressOnAxis(Geometry().AxisColumn(x), y, button);
 }
 
 // The last added range that shares a quarter with [from, to). A range that shows no quarter
@@ -66,6 +79,7 @@ int TDayrule::RangeOver(int from, int to) const {
     return -1;
 }
 
+// The same columns on the axis as on the control: 2 to Width - 2 either way.
 bool TDayrule::PressStartsDrag(int x, int y) const {
     const RulerGeometry g = Geometry();
     return y > g.BandHeight() && 1 < x && x < g.Width() - 1;
@@ -77,7 +91,9 @@ bool TDayrule::InBandRows(int y) const {
 }
 
 bool TDayrule::InSelectionBand(int x, int y) const {
-    return InBandRows(y) && 2 <= x && x < Geometry().Width() - 2;
+    const RulerGeometry g = Geometry();
+    const int axis = g.AxisColumn(x);
+    return InBandRows(y) && 2 <= axis && axis < g.Width() - 2;
 }
 
 bool TDayrule::DeleteRange(int index) {

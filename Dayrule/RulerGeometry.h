@@ -6,6 +6,12 @@
 // starts at QuarterX(q). Three bands stack from the top: the date band (rows 2 to BandHeight),
 // the tick band (BandHeight to Height - BandHeight) and the selection band (Height - BandHeight
 // to Height - 2). Divisions truncate toward zero.
+//
+// Right to left, the time axis is mirrored: columns on the axis are counted as above, from its
+// left end as a left-to-right ruler shows them, and ScreenColumn gives the control's column that
+// shows one. The paint, the mouse, the keys, the marks and the hit-testing all go through it.
+
+#include "../platform/pixels/Geometry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +20,27 @@ namespace vcl {
 
 class RulerGeometry {
 public:
-    constexpr RulerGeometry(std::int16_t width, std::int16_t height, std::int16_t timeSlots)
-        : FWidth(width), FHeight(height), FTimeSlots(timeSlots < 1 ? 1 : timeSlots) {}
+    constexpr RulerGeometry(std::int16_t width, std::int16_t height, std::int16_t timeSlots,
+                            bool mirrored = false)
+        : FWidth(width), FHeight(height), FTimeSlots(timeSlots < 1 ? 1 : timeSlots),
+          FMirrored(mirrored) {}
 
     constexpr int Width() const { return FWidth; }
     constexpr int Height() const { return FHeight; }
     constexpr int TimeSlots() const { return FTimeSlots; }
+    constexpr bool Mirrored() const { return FMirrored; }
+
+    // The column that shows axis column x: x itself, or mirrored Width - x, so that the axis'
+    // ends (columns 2 and Width - 2, where the frame's edges stand) trade places and the frame
+    // stays where it is. Time then runs from the right: quarter q's tick is the rightmost column
+    // of its block. The mapping is its own inverse: it takes a control column to the axis too.
+    constexpr int ScreenColumn(int x) const { return FMirrored ? FWidth - x : x; }
+    constexpr int AxisColumn(int x) const { return ScreenColumn(x); }
+    // Columns [Left, Right) of the axis as the control shows them, column by column as
+    // ScreenColumn maps them (and back).
+    constexpr TRect ScreenRect(const TRect& r) const {
+        return FMirrored ? TRect{FWidth + 1 - r.Right, r.Top, FWidth + 1 - r.Left, r.Bottom} : r;
+    }
 
     // Pixel width of one hour slot; negative widths (Width below 4) count as 0.
     constexpr int SlotWidth() const { return std::max((FWidth - 4) / FTimeSlots, 0); }
@@ -46,6 +67,14 @@ public:
     // The grid is usable (ticks, blocks, snapping) only with at least one pixel per quarter.
     constexpr bool HasGrid() const { return QuarterWidth() > 0; }
 
+    // The slots drawn, those whose left edge lies left of Width - 2 (one more than TimeSlots
+    // while the width rule has not yet narrowed the ruler), and the left edge of slot k.
+    constexpr int SlotCount() const {
+        const int slot = SlotWidth();
+        return slot > 0 && FWidth > 4 ? (FWidth - 4 + slot - 1) / slot : 0;
+    }
+    constexpr int SlotX(int k) const { return 2 + k * SlotWidth(); }
+
     // Tick columns of the slot whose left edge is x: hour, first quarter, half hour, third
     // quarter (that is x + QuarterWidth + SlotWidth div 2, not 3 x QuarterWidth).
     constexpr int FirstQuarterTick(int x) const { return x + QuarterWidth(); }
@@ -70,6 +99,7 @@ private:
     std::int16_t FWidth;
     std::int16_t FHeight;
     std::int16_t FTimeSlots;
+    bool FMirrored;
 };
 
 } // namespace vcl

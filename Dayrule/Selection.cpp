@@ -13,7 +13,21 @@ namespace vcl {
 
 using namespace dayrule_detail;
 
+// The pointer's columns go to the axis, the block's edges come back: a block of axis columns
+// [Left, Right) shows at [Width + 1 - Right, Width + 1 - Left) when mirrored.
 TSelection TDayrule::SelectionBetween(int startX, int endX) const {
+    const RulerGeometry g = Geometry();
+    TSelection s = SelectionOnAxis(g.AxisColumn(startX), g.AxisColumn(endX));
+    if (!g.Mirrored() || !s.Valid) return s;
+    const TRect block = g.ScreenRect({s.Left, 0, s.Right, 0});
+    s.StartX = s.StartX == s.Left ? block.Right : block.Left;
+    s.EndX = s.EndX == s.Left ? block.Right : block.Left;
+    s.Left = block.Left;
+    s.Right = block.Right;
+    return s;
+}
+
+TSelection TDayrule::SelectionOnAxis(int startX, int endX) const {
     const RulerGeometry g = Geometry();
     // Without one pixel per quarter there is no grid to snap to: nothing is stored.
     if (!g.HasGrid()) return {};
@@ -67,7 +81,7 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
     c.Pen.Mode = pmCopy;
     c.Pen.Style = psSolid;
     c.Brush.Style = bsSolid;
-    const TSelection pick = SelectionBetween(startX, endX);
+    const TSelection pick = SelectionOnAxis(startX, endX);
     if (!pick.Valid) return true;
 
     TTimeList& starts = *FSelectedStart;
@@ -81,7 +95,9 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
         if (!append) WipeBand();
         FDragStartX = Clamp16(pick.StartX);
         FDragEndX = Clamp16(pick.EndX);
-        FillRange({pick.Left, FDragTop + 1, pick.Right, FDragBottom - 1});
+        // A block past the ruler's end reaches off the control, also when mirrored.
+        const int right = std::min(pick.Right, Width());
+        FillRange(Geometry().ScreenRect({pick.Left, FDragTop + 1, right, FDragBottom - 1}));
         if (!append) {
             starts.Clear();
             ends.Clear();

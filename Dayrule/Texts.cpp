@@ -80,13 +80,14 @@ std::string TDayrule::PressText(int x, int y) const {
 
 std::string TDayrule::DragText(int x) const {
     if (!FDragging) return {};
-    if (FEdit.Action != TPressAction::None) return Between(*this, EditSelection(x));
-    return Between(*this, SelectionBetween(FDragStartX, x));
+    const int axis = Geometry().AxisColumn(x);
+    if (FEdit.Action != TPressAction::None) return Between(*this, EditSelection(axis));
+    return Between(*this, SelectionOnAxis(FDragStartX, axis));
 }
 
 std::string TDayrule::KeyText() const {
     const RulerGeometry g = Geometry();
-    return Between(*this, SelectionBetween(g.QuarterX(Anchor()), g.QuarterX(Caret())));
+    return Between(*this, SelectionOnAxis(g.QuarterX(Anchor()), g.QuarterX(Caret())));
 }
 
 // A ruler of a whole day ends at the clock time it starts at, so it says how long it is instead.

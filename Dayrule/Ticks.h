@@ -30,4 +30,12 @@ inline void VLine(TCanvas& c, int x, int top, int bottom) {
     c.LineTo(x, bottom);
 }
 
+// A vertical line at column x of the time axis, where the screen shows it. The ticks of the
+// last slot that run past the ruler's end are drawn off the control from left to right; so
+// they stay when mirrored, and do not come back on its left edge.
+inline void AxisVLine(TCanvas& c, const RulerGeometry& g, int x, int top, int bottom) {
+    if (x < 0 || x >= g.Width()) return;
+    VLine(c, g.ScreenColumn(x), top, bottom);
+}
+
 } // namespace vcl::dayrule_detail

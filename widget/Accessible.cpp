@@ -21,7 +21,6 @@
 
 namespace {
 
-using dayrule_widget::RangeUnderCaret;
 using RulerHandle = std::weak_ptr<const vcl::TDayrule>;
 
 // Range i's block on the screen, or an empty rectangle where the ruler shows none of it.
@@ -73,7 +72,7 @@ public:
             return s;
         }
         s.focusable = true;
-        s.focused = FWidget->hasFocus() && RangeUnderCaret(*ruler) == FIndex;
+        s.focused = FWidget->hasFocus() && ruler->RangeUnderCaret() == FIndex;
         // A range the ruler shows nothing of (one that starts after its last hour).
         if (rect().isEmpty()) s.invisible = s.offscreen = true;
         return s;
@@ -205,7 +204,7 @@ QAccessibleInterface* RulerAccessible::childAt(int x, int y) const {
 QAccessibleInterface* RulerAccessible::focusChild() const {
     const auto ruler = FRuler.lock();
     if (!ruler || !isValid() || !widget()->hasFocus()) return QAccessibleWidget::focusChild();
-    const int range = RangeUnderCaret(*ruler);
+    const int range = ruler->RangeUnderCaret();
     return range >= 0 ? child(range) : QAccessibleWidget::focusChild();
 }
 
@@ -234,16 +233,6 @@ void InstallAccessibleFactory() {
     (void)installed;
 }
 
-int RangeUnderCaret(const vcl::TDayrule& ruler) {
-    const vcl::TRect caret = ruler.CaretRect();
-    if (caret.Left >= caret.Right) return -1;
-    for (int i = ruler.RangeCount() - 1; i >= 0; --i) {
-        const vcl::TRect r = ruler.RangeRect(i);
-        if (r.Left < caret.Right && caret.Left < r.Right) return i;
-    }
-    return -1;
-}
-
 void AccessibleReport::Sync(DayruleWidget& widget, const vcl::TDayrule& ruler) {
     if (!QAccessible::isActive()) return;
     const QString description = QString::fromStdString(ruler.Description());
@@ -265,7 +254,7 @@ void AccessibleReport::Sync(DayruleWidget& widget, const vcl::TDayrule& ruler) {
 // The caret entering a range moves the focus to its item; leaving every range gives it back to
 // the ruler itself.
 void AccessibleReport::SyncFocus(DayruleWidget& widget, const vcl::TDayrule& ruler) {
-    const int range = widget.hasFocus() ? RangeUnderCaret(ruler) : -1;
+    const int range = widget.hasFocus() ? ruler.RangeUnderCaret() : -1;
     const QString name = range >= 0 ? QString::fromStdString(ruler.RangeName(range)) : QString();
     if (range == FFocusRange && name == FFocusName) return;
     const bool wasOnRange = FFocusRange >= 0;

@@ -17,10 +17,6 @@ namespace dayrule_widget {
 // call again; the factory goes in once.
 void InstallAccessibleFactory();
 
-// The range that shares a step with the caret, of several the last added (the one Delete
-// removes); -1 for none.
-int RangeUnderCaret(const vcl::TDayrule& ruler);
-
 // What the widget last told assistive technology, so that each change is announced once: the
 // description, the ranges (the list's items and its value) and, while the widget has the focus,
 // the range under the caret.

@@ -5,7 +5,6 @@
 #include "widget/Keys.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
-#include "widget/RulerFit.h"
 #include "widget/WidgetPrivate.h"
 #include "widget/Words.h"
 
@@ -34,6 +33,10 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
         FPointer->Follow(x, y);
     };
+    // A widget shrinks to its minimum size hint: the labels thin out and the caption gives way.
+    FRuler->SetFitLabels(true);
+    // On a screen of ratio 1.25, 1.5 or 1.75 every line of the grid is as wide as every other.
+    FRuler->SetEvenLines(true);
     FHost = new vcl::TGraphicHost(*FRuler, &q);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
     // What the widget is given from the start, taken in before anyone listens: its palette, its
@@ -56,6 +59,20 @@ void DayruleWidgetPrivate::LayoutRuler() {
     // The spare columns go to both sides evenly; the parent's background shows through them.
     FRuler->SetBounds((cell - width) / 2, 0, width, std::clamp(q.height(), 0, kMost));
     FHost->SyncGeometry();
+}
+
+void DayruleWidgetPrivate::FollowDirection() {
+    if (!FRuler->SetRightToLeft(q.isRightToLeft() != FInvertedAppearance)) return;
+    // What a press does under the pointer, and where the items are, moved with the axis.
+    FPointer->Refresh();
+    SyncAccessible();
+}
+
+bool DayruleWidgetPrivate::SetInvertedAppearance(bool on) {
+    if (on == FInvertedAppearance) return false;
+    FInvertedAppearance = on;
+    FollowDirection();
+    return true;
 }
 
 // The user stored a range. rangesChanged comes first, so that a slot of rangeSelected finds the
@@ -128,6 +145,8 @@ DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
     // Tab and a click give it the focus; the ruler shows it with a focus rectangle and a caret.
     setFocusPolicy(Qt::StrongFocus);
     d->LayoutRuler();
+    // A widget made in a right-to-left application is right to left from the start.
+    d->FollowDirection();
 }
 
 DayruleWidget::~DayruleWidget() = default;
@@ -158,9 +177,7 @@ bool DayruleWidget::isReadOnly() const {
 }
 
 void DayruleWidget::setTimeSlots(int count) {
-    const int before = timeSlots();
-    d->Ruler().SetTimeSlots(count);
-    if (timeSlots() == before) return;
+    if (!d->Ruler().SetTimeSlots(count)) return;
     d->LayoutRuler();
     updateGeometry();
     d->SyncAccessible();
@@ -168,9 +185,7 @@ void DayruleWidget::setTimeSlots(int count) {
 }
 
 void DayruleWidget::setStartHour(int hour) {
-    const int before = startHour();
-    d->Ruler().SetStartHour(hour);
-    if (startHour() == before) return;
+    if (!d->Ruler().SetStartHour(hour)) return;
     d->SyncAccessible();
     emit startHourChanged(startHour());
 }
@@ -179,9 +194,8 @@ void DayruleWidget::setStartHour(int hour) {
 // The widget keeps the hours the user was looking at instead: the AM/PM ruler shows every start
 // hour (from 14 its labels read 2:00 PM, 3:00 PM, ...), so the hour is put back.
 void DayruleWidget::setAmpmFormat(bool on) {
-    if (on == ampmFormat()) return;
     const int hour = startHour();
-    d->Ruler().SetAMPMFormat(on);
+    if (!d->Ruler().SetAMPMFormat(on)) return;
     d->Ruler().SetStartHour(hour);
     updateGeometry();
     d->SyncAccessible();
@@ -189,15 +203,13 @@ void DayruleWidget::setAmpmFormat(bool on) {
 }
 
 void DayruleWidget::setHalfHourIncrements(bool on) {
-    if (on == halfHourIncrements()) return;
-    d->Ruler().SetHalfHourIncrements(on);
+    if (!d->Ruler().SetHalfHourIncrements(on)) return;
     d->SyncAccessible();
     emit halfHourIncrementsChanged(on);
 }
 
 void DayruleWidget::setCenterTime(bool on) {
-    if (on == centerTime()) return;
-    d->Ruler().SetCenterTime(on);
+    if (!d->Ruler().SetCenterTime(on)) return;
     updateGeometry();
     emit centerTimeChanged(on);
 }
@@ -220,13 +232,21 @@ void DayruleWidget::setReadOnly(bool on) {
 }
 
 QSize DayruleWidget::sizeHint() const {
-    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
-    return {fit.Width, fit.Height};
+    const vcl::TRulerSize size = d->Ruler().SizeHints();
+    return {size.Width, size.Height};
 }
 
 QSize DayruleWidget::minimumSizeHint() const {
-    const dayrule_widget::RulerFit fit = dayrule_widget::FitRuler(d->Ruler());
-    return {fit.MinimumWidth, fit.Height};
+    const vcl::TRulerSize size = d->Ruler().SizeHints();
+    return {size.MinimumWidth, size.Height};
+}
+
+bool DayruleWidget::invertedAppearance() const {
+    return d->InvertedAppearance();
+}
+
+void DayruleWidget::setInvertedAppearance(bool on) {
+    if (d->SetInvertedAppearance(on)) emit invertedAppearanceChanged(on);
 }
 
 bool DayruleWidget::event(QEvent* event) {
@@ -240,10 +260,8 @@ bool DayruleWidget::event(QEvent* event) {
         // The ruler's keys work while it has the focus, also where the window has a shortcut
         // on them (Delete, say).
         auto* key = static_cast<QKeyEvent*>(event);
-        const vcl::TDayrule& ruler = d->Ruler();
-        if (ruler.Geometry().HasGrid() &&
-            dayrule_widget::RulerClaimsKey(*key, ruler.Dragging() || ruler.KeySelecting(),
-                                           ruler.ReadOnly())) {
+        const std::optional<vcl::Word> code = dayrule_widget::VirtualKeyOf(key->key());
+        if (code && d->Ruler().WouldTakeKey(*code, dayrule_widget::KeyShiftState(*key))) {
             key->accept();
             return true;
         }
@@ -275,6 +293,9 @@ void DayruleWidget::changeEvent(QEvent* event) {
         case QEvent::LanguageChange:
         case QEvent::LocaleChange:
             d->FollowLanguage();
+            break;
+        case QEvent::LayoutDirectionChange:
+            d->FollowDirection();
             break;
         default:
             break;

@@ -54,26 +54,4 @@ vcl::TShiftState KeyShiftState(const QKeyEvent& event) {
     return vcl::ShiftStateOf(event.modifiers(), QGuiApplication::mouseButtons());
 }
 
-bool RulerClaimsKey(const QKeyEvent& event, bool somethingToCancel, bool readOnly) {
-    if (event.modifiers() & Qt::AltModifier) return false;
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    // Read only, the keys that would change the ranges stay the window's.
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return !readOnly;
-    case Qt::Key_Escape:
-        return somethingToCancel;
-    default:
-        return false;
-    }
-}
-
 } // namespace dayrule_widget

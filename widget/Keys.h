@@ -17,8 +17,4 @@ std::optional<vcl::Word> VirtualKeyOf(int qtKey);
 // The shift state of a key event (Shift, Ctrl, Alt), with the mouse buttons held now.
 vcl::TShiftState KeyShiftState(const QKeyEvent& event);
 
-// Whether the ruler takes this key before any shortcut of the window: the keys it acts on, with
-// Escape only while there is something to cancel, and only the caret keys while read only.
-bool RulerClaimsKey(const QKeyEvent& event, bool somethingToCancel, bool readOnly);
-
 } // namespace dayrule_widget

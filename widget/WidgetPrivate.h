@@ -57,6 +57,11 @@ public:
     // The width rule in the widget's cell: the ruler takes the widest width of equal quarters
     // that fits, centred, and the host follows it.
     void LayoutRuler();
+    // The ruler's direction from the widget's layout direction and invertedAppearance.
+    void FollowDirection();
+    bool InvertedAppearance() const { return FInvertedAppearance; }
+    // Whether that changed anything.
+    bool SetInvertedAppearance(bool on);
 
     QList<DayruleRange> Ranges() const;
     // Replaces the ruler's lists when the texts differ; signals when the ranges did change.
@@ -109,6 +114,7 @@ private:
     std::unique_ptr<dayrule_widget::PointerFeedback> FPointer;
     dayrule_widget::AccessibleReport FAccessible;
     QList<DayruleRange> FKnownRanges;
+    bool FInvertedAppearance = false;
     std::array<vcl::TColor, static_cast<int>(DayruleColor::Count)> FShownColors{};
     // The colours set on the widget; an invalid one follows the palette.
     std::array<QColor, static_cast<int>(DayruleColor::Count)> FChosenColors{};

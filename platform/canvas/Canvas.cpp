@@ -89,10 +89,38 @@ void TouchArea(TSurface& s, const TClipped& c) {
     s.Touch(p.X0, p.Y0, p.X1, p.Y1);
 }
 
+// Every pixel of a physical area. Callers clip.
+void SolidPhysical(TSurface& s, const TClipped& p, TInk ink) {
+    for (int y = p.Y0; y < p.Y1; ++y) ApplySpan(s.Row(y), p.X0, p.X1, ink);
+}
+
 // A solid area, every physical pixel of it. Callers clip.
 void SolidArea(TSurface& s, const TClipped& c, TInk ink) {
-    const TClipped p = Physical(s, c);
-    for (int y = p.Y0; y < p.Y1; ++y) ApplySpan(s.Row(y), p.X0, p.X1, ink);
+    SolidPhysical(s, Physical(s, c), ink);
+}
+
+// Physical pixels [x0, x1) x [y0, y1), given in 64 bits, clipped to the surface.
+TClipped ClipPhysical(const TSurface& s, i64 x0, i64 y0, i64 x1, i64 y1) {
+    auto in = [](i64 v, int size) { return static_cast<int>(std::clamp<i64>(v, 0, size)); };
+    return {in(x0, s.Width()), in(y0, s.Height()), in(x1, s.Width()), in(y1, s.Height())};
+}
+
+void SolidPhysical(TSurface& s, i64 x0, i64 y0, i64 x1, i64 y1, TInk ink) {
+    SolidPhysical(s, ClipPhysical(s, x0, y0, x1, y1), ink);
+}
+
+// A rectangle [l, r) along one axis on the physical grid: its outline on the low side [A, B),
+// its inside [B, C), its outline on the high side [C, D). A and D are the logical edges' places;
+// the outline is the first and last logical pixel's own, or floor(r) wide with even lines (on a
+// rectangle at least 3 wide, so a narrower one stays all outline).
+struct TSplit {
+    i64 A, B, C, D;
+};
+
+TSplit Split(const TPixelScale& m, i64 l, i64 r) {
+    const i64 a = m.Edge(l), d = m.Edge(r);
+    if (m.EvenLines() && r - l > 2) return {a, a + m.LineUnit(), d - m.LineUnit(), d};
+    return {a, m.Edge(l + 1), m.Edge(r - 1), d};
 }
 
 // One logical pixel: at a scale above 1, the block of physical pixels it covers. Callers clip.
@@ -158,7 +186,16 @@ struct TEdgeWalk {
     i64 Index;
 };
 
-void DotEdge(TSurface& s, const TEdgeWalk& e, TInk on, TInk gap, bool gaps) {
+// The physical pixels an outline edge covers at a scale above 1: [AlongFirst, AlongLast) along
+// it and [AcrossFirst, AcrossLast) across it. A run of the pattern takes its physical pixels
+// along the edge from its logical ones, and the edge's first and last runs reach its ends.
+struct TEdgeStrip {
+    i64 AlongFirst, AlongLast;
+    i64 AcrossFirst, AcrossLast;
+};
+
+void DotEdge(TSurface& s, const TEdgeWalk& e, const TEdgeStrip& strip, TInk on, TInk gap,
+             bool gaps) {
     if (e.Count <= 0) return;
     // Visible steps t in [tlo, thi]: each coordinate that moves must stay inside its axis, the
     // one that does not must already be inside.
@@ -194,16 +231,25 @@ void DotEdge(TSurface& s, const TEdgeWalk& e, TInk on, TInk gap, bool gaps) {
         return;
     }
     // At a scale above 1 the pixels of one run of the pattern (dots or painted gaps) make one
-    // logical rectangle, filled as a block.
+    // block: their logical pixels' physical ones along the edge, the strip's across it.
+    const TPixelScale& m = s.Scale();
+    const bool alongX = e.Dx != 0;
+    const i64 firstAlong = alongX ? std::min(e.X, e.X + e.Dx * (e.Count - 1))
+                                  : std::min(e.Y, e.Y + e.Dy * (e.Count - 1));
+    const i64 lastAlong = firstAlong + e.Count - 1;
     while (tlo <= thi) {
         const bool dot = phase < kDotRun;
         const i64 run = std::min<i64>((dot ? kDotRun : kDotPeriod) - phase, thi - tlo + 1);
         if (dot || gaps) {
-            const int x1 = static_cast<int>(x + e.Dx * (run - 1));
-            const int y1 = static_cast<int>(y + e.Dy * (run - 1));
-            SolidArea(s,
-                      {std::min(x, x1), std::min(y, y1), std::max(x, x1) + 1, std::max(y, y1) + 1},
-                      dot ? on : gap);
+            const i64 a0 = alongX ? std::min<i64>(x, x + e.Dx * (run - 1))
+                                  : std::min<i64>(y, y + e.Dy * (run - 1));
+            const i64 a1 = a0 + run - 1;
+            const i64 p0 = a0 == firstAlong ? strip.AlongFirst : m.Edge(a0);
+            const i64 p1 = a1 == lastAlong ? strip.AlongLast : m.Edge(a1 + 1);
+            if (alongX)
+                SolidPhysical(s, p0, strip.AcrossFirst, p1, strip.AcrossLast, dot ? on : gap);
+            else
+                SolidPhysical(s, strip.AcrossFirst, p0, strip.AcrossLast, p1, dot ? on : gap);
         }
         x += static_cast<int>(e.Dx * run);
         y += static_cast<int>(e.Dy * run);
@@ -241,8 +287,17 @@ void AxisLine(TSurface& s, TPoint from, i64 dx, i64 dy, TWidening w, TInk ink) {
     const bool visible = vertical ? ClipRect(s, b - w.Lo, first, b + w.Hi + 1, last, c)
                                   : ClipRect(s, first, b - w.Lo, last, b + w.Hi + 1, c);
     if (!visible) return;
-    TouchArea(s, c);
-    SolidArea(s, c, ink);
+    TClipped p = Physical(s, c);
+    if (s.Scale().EvenLines()) {
+        const TPixelScale::TSpan across = s.Scale().LineAcross(b, w.Lo, w.Hi, vertical);
+        int& lo = vertical ? p.X0 : p.Y0;
+        int& hi = vertical ? p.X1 : p.Y1;
+        lo = static_cast<int>(std::max<i64>(lo, across.First));
+        hi = static_cast<int>(std::min<i64>(hi, across.Last));
+        if (lo >= hi) return;
+    }
+    s.Touch(p.X0, p.Y0, p.X1, p.Y1);
+    SolidPhysical(s, p, ink);
 }
 
 // Any other line as steps t = 0 .. da - 1 along its longer (major) axis; the offset on the other
@@ -325,6 +380,10 @@ void TLineSteps::Walk(TSurface& s, i64 tlo, i64 thi, bool dotted, bool gaps, TIn
     const i64 errWrap = 2 * Da;
     i64 a = A0 + Sa * tlo;
     int phase = static_cast<int>(tlo % kDotPeriod);
+    // A dotted line along an axis has one width with even lines, as a solid one has.
+    const TPixelScale& scale = s.Scale();
+    const bool evenAcross = Db == 0 && scale.EvenLines();
+    const TPixelScale::TSpan across = scale.LineAcross(B0, W.Lo, W.Hi, !XMajor);
     for (i64 t = tlo; t <= thi; ++t) {
         const bool on = !dotted || phase < kDotRun;
         if (on || gaps) {
@@ -332,7 +391,15 @@ void TLineSteps::Walk(TSurface& s, i64 tlo, i64 thi, bool dotted, bool gaps, TIn
             const i64 m0 = std::max<i64>(b - W.Lo, 0);
             const i64 m1 = std::min<i64>(b + W.Hi, MinorSize - 1);
             const int major = static_cast<int>(a);
-            if (XMajor) {
+            if (evenAcross) {
+                const i64 a0 = scale.Edge(a), a1 = scale.Edge(a + 1);
+                const i64 c0 = std::max(across.First, scale.Edge(m0));
+                const i64 c1 = std::min(across.Last, scale.Edge(m1 + 1));
+                if (XMajor)
+                    SolidPhysical(s, a0, c0, a1, c1, use);
+                else
+                    SolidPhysical(s, c0, a0, c1, a1, use);
+            } else if (XMajor) {
                 for (i64 m = m0; m <= m1; ++m) Plot(s, major, static_cast<int>(m), use);
             } else if (m0 <= m1) {
                 SolidArea(s, {static_cast<int>(m0), major, static_cast<int>(m1) + 1, major + 1},
@@ -398,29 +465,36 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     const TInk pen = PenInk(Pen);
     const i64 w = r - l;
     const i64 h = b - t;
+    const TPixelScale& m = s.Scale();
+    // The outline's sides and the inside on the physical grid (the logical pixels at scale 1).
+    const TSplit x = Split(m, l, r), y = Split(m, t, b);
 
     if (Pen.Style == psDot) {
         const bool gaps = GapsPainted(Pen, Brush);
         const TInk gap = GapInk(Pen, Brush);
-        DotEdge(s, {l, t, 1, 0, w, 0}, pen, gap, gaps);
-        DotEdge(s, {r - 1, t + 1, 0, 1, h - 1, w}, pen, gap, gaps);
+        DotEdge(s, {l, t, 1, 0, w, 0}, {x.A, x.D, y.A, y.B}, pen, gap, gaps);
+        DotEdge(s, {r - 1, t + 1, 0, 1, h - 1, w}, {y.B, y.D, x.C, x.D}, pen, gap, gaps);
         if (w >= 2) {
-            DotEdge(s, {r - 2, b - 1, -1, 0, h >= 2 ? w - 1 : 0, w + h - 1}, pen, gap, gaps);
-            DotEdge(s, {l, b - 2, 0, -1, h - 2, 2 * w + h - 2}, pen, gap, gaps);
+            DotEdge(s, {r - 2, b - 1, -1, 0, h >= 2 ? w - 1 : 0, w + h - 1}, {x.A, x.C, y.C, y.D},
+                    pen, gap, gaps);
+            DotEdge(s, {l, b - 2, 0, -1, h - 2, 2 * w + h - 2}, {y.B, y.C, x.A, x.B}, pen, gap,
+                    gaps);
         }
     } else {
-        TClipped c;
-        if (ClipRect(s, l, t, r, t + 1, c)) SolidArea(s, c, pen);
-        if (h >= 2 && ClipRect(s, l, b - 1, r, b, c)) SolidArea(s, c, pen);
+        SolidPhysical(s, x.A, y.A, x.D, y.B, pen);
+        if (h >= 2) SolidPhysical(s, x.A, y.C, x.D, y.D, pen);
         // The side columns between the top and bottom rows.
-        if (ClipRect(s, l, t + 1, l + 1, b - 1, c)) SolidArea(s, c, pen);
-        if (w >= 2 && ClipRect(s, r - 1, t + 1, r, b - 1, c)) SolidArea(s, c, pen);
+        SolidPhysical(s, x.A, y.B, x.B, y.C, pen);
+        if (w >= 2) SolidPhysical(s, x.C, y.B, x.D, y.C, pen);
     }
 
-    TClipped inner;
-    if (w > 2 && h > 2 && ClipRect(s, l + 1, t + 1, r - 1, b - 1, inner)) {
+    if (w > 2 && h > 2) {
         const TInk brush{pen.Op, ColorToPixel(Brush.Color)};
-        FillArea(s, inner, Brush.Style, brush);
+        TClipped inner;
+        if (Brush.Style == bsSolid)
+            SolidPhysical(s, x.B, y.B, x.C, y.C, brush);
+        else if (ClipRect(s, l + 1, t + 1, r - 1, b - 1, inner))
+            FillArea(s, inner, Brush.Style, brush);
     }
 }
 

@@ -214,7 +214,7 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height) {
 TPixelScale TGraphicControl::FittingScale() const {
     const std::int64_t w = std::max(Width(), 0), h = std::max(Height(), 0);
     if (FWantedScale.Edge(w) * FWantedScale.Edge(h) <= kMaxPixels) return FWantedScale;
-    return TPixelScale();
+    return FWantedScale.WithRatio(1.0);
 }
 
 void TGraphicControl::FitSurface() {
@@ -232,7 +232,15 @@ void TGraphicControl::Resized() {
 }
 
 void TGraphicControl::SetScale(double ratio) {
-    FWantedScale = TPixelScale(ratio);
+    SetScale(FWantedScale.WithRatio(ratio));
+}
+
+void TGraphicControl::SetLineRule(TLineRule rule) {
+    SetScale(FWantedScale.WithLines(rule));
+}
+
+void TGraphicControl::SetScale(TPixelScale scale) {
+    FWantedScale = scale;
     if (FittingScale() == FSurface.Scale()) return;
     FitSurface();
     Invalidate();

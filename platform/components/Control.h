@@ -188,9 +188,13 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
     // The device pixel ratio the control is drawn at (1 unless a host says otherwise). Setting
-    // another one gives the surface its physical size at once and marks the control.
+    // another one gives the surface its physical size at once and marks the control; the line
+    // rule stays.
     double Scale() const { return FSurface.Scale().Ratio(); }
     void SetScale(double ratio);
+    // How lines are drawn at a ratio that is no whole number (see TPixelScale); it stays while
+    // the ratio changes.
+    void SetLineRule(TLineRule rule);
 
     void Dispatch(TMessage& message) override;
     const TClassInfo& ClassInfo() const override;
@@ -206,10 +210,11 @@ private:
     TPixelScale FittingScale() const;
     // Gives the surface the control's size at the fitting ratio.
     void FitSurface();
+    void SetScale(TPixelScale scale);
 
     TSurface FSurface;
     TCanvas FCanvas{FSurface};
-    // The ratio the host asked for, which the surface takes whenever it fits.
+    // The ratio the host asked for, which the surface takes whenever it fits, and the line rule.
     TPixelScale FWantedScale;
 };
 

@@ -116,8 +116,9 @@ namespace detail {
 int Int32Of(std::string_view name, const TPropValue& v, const char* needs);
 } // namespace detail
 
-template <class T, class V, class A>
-TPropInfo Integer(std::string_view name, V (T::*get)() const, void (T::*set)(A)) {
+// A setter may return a value (whether it changed anything); the table ignores it.
+template <class T, class V, class A, class R>
+TPropInfo Integer(std::string_view name, V (T::*get)() const, R (T::*set)(A)) {
     TPropInfo p{name, TPropKind::Integer};
     p.Get = [get](const TComponent& c) {
         return TPropValue{static_cast<long long>((static_cast<const T&>(c).*get)())};
@@ -128,8 +129,8 @@ TPropInfo Integer(std::string_view name, V (T::*get)() const, void (T::*set)(A))
     return p;
 }
 
-template <class T>
-TPropInfo Boolean(std::string_view name, bool (T::*get)() const, void (T::*set)(bool)) {
+template <class T, class R>
+TPropInfo Boolean(std::string_view name, bool (T::*get)() const, R (T::*set)(bool)) {
     TPropInfo p{name, TPropKind::Boolean};
     p.Get = [get](const TComponent& c) { return TPropValue{(static_cast<const T&>(c).*get)()}; };
     p.Set = [set, name](TComponent& c, const TPropValue& v) {
@@ -152,8 +153,8 @@ TPropInfo Color(std::string_view name, V (T::*get)() const, void (T::*set)(V)) {
     return p;
 }
 
-template <class T, class S>
-TPropInfo String(std::string_view name, const std::string& (T::*get)() const, void (T::*set)(S)) {
+template <class T, class S, class R>
+TPropInfo String(std::string_view name, const std::string& (T::*get)() const, R (T::*set)(S)) {
     TPropInfo p{name, TPropKind::String};
     p.Get = [get](const TComponent& c) { return TPropValue{(static_cast<const T&>(c).*get)()}; };
     p.Set = [set, name](TComponent& c, const TPropValue& v) {

@@ -155,7 +155,8 @@ bool TGraphicHost::event(QEvent* event) {
 
 void TGraphicHost::paintEvent(QPaintEvent*) {
     // A ratio that changed without a screen change (a desktop setting) shows here first.
-    if (TPixelScale(devicePixelRatioF()) != FControl->Surface().Scale()) FollowPixelRatio();
+    const TPixelScale& scale = FControl->Surface().Scale();
+    if (scale.WithRatio(devicePixelRatioF()) != scale) FollowPixelRatio();
     QPainter p(this);
     const QRect area = rect();
     if (FImage.isNull()) {
@@ -176,16 +177,12 @@ void TGraphicHost::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(0, h, std::min(w, area.width()), area.height() - h), palette().window());
 }
 
-// Qt gives positions in logical pixels, a physical pixel p at p / r: find that physical pixel
-// and the logical pixel it was drawn for.
+// Qt gives positions in logical pixels, a physical pixel p at p / r: the logical pixel drawn
+// there, by the mapping every host of a surface shares.
 TPoint TGraphicHost::ClientPixel(const QPointF& position) const {
     const TPixelScale& m = FControl->Surface().Scale();
-    if (m.IsUnit()) return {Floor(position.x()), Floor(position.y())};
     auto logical = [&](qreal v) {
-        const qreal physical = std::floor(v * m.Ratio() + 1e-6);
-        return static_cast<int>(std::clamp<std::int64_t>(
-            m.PixelOf(static_cast<std::int64_t>(std::clamp<qreal>(physical, -1e15, 1e15))), INT_MIN,
-            INT_MAX));
+        return static_cast<int>(std::clamp<std::int64_t>(m.PixelUnder(v), INT_MIN, INT_MAX));
     };
     return {logical(position.x()), logical(position.y())};
 }

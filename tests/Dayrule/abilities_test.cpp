@@ -138,10 +138,12 @@ TEST_F(KeyTest, ReadOnlyRefusesEveryChangeAndStillNavigates) {
 
     Ruler->SetCaret(4);
     for (const Word key : {VK_RETURN, VK_SPACE, VK_DELETE, VK_BACK, VK_ESCAPE}) {
+        EXPECT_FALSE(Ruler->WouldTakeKey(key, 0)) << "key " << key << " is the host's";
         EXPECT_EQ(Press(key), key) << "key " << key << " is left to the host";
         EXPECT_EQ(Press(key, ssCtrl), key) << "Ctrl and key " << key;
         unchanged("a key that would change the ranges");
     }
+    EXPECT_TRUE(Ruler->WouldTakeKey(VK_RIGHT, ssShift));
     EXPECT_EQ(Press(VK_RIGHT, ssShift), 0);
     EXPECT_EQ(Ruler->Caret(), 5);
     EXPECT_FALSE(Ruler->KeySelecting()) << "Shift extends nothing";

@@ -118,6 +118,7 @@ TEST_F(KeyTest, TheKeyTable) {
             Ruler->MouseDown(mbLeft, 0, 300, 45);
             Ruler->MouseMove(0, 400, 45);
         }
+        EXPECT_EQ(Ruler->WouldTakeKey(c.key, c.shift), c.taken) << "what a host is told first";
         const Word back = Press(c.key, c.shift);
         EXPECT_EQ(back, c.taken ? 0 : c.key) << "the key comes back";
         EXPECT_EQ(Ruler->Caret(), c.caretAfter);
@@ -352,6 +353,25 @@ TEST_F(KeyTest, AHostKeyHandlerRunsFirstAndMayTakeTheKey) {
     EXPECT_EQ(seen, (std::vector<Word>{VK_RETURN, VK_RIGHT}));
 }
 
+// The range under the caret is the one Delete removes: of the ranges sharing a quarter with
+// the caret's step, the last added. Ranges at quarters 4..8, 6..12 and 5..6.
+TEST_F(KeyTest, TheRangeUnderTheCaretIsTheLastAddedOfThoseSharingItsStep) {
+    struct Case {
+        bool half;
+        int caret;
+        int range;
+    } cases[] = {{false, 3, -1}, {false, 4, 0},   {false, 5, 2}, {false, 6, 1},
+                 {false, 11, 1}, {false, 12, -1}, {true, 2, -1}, {true, 4, 2},
+                 {true, 6, 1},   {true, 10, 1},   {true, 12, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.half ? "half hours, caret " : "caret ") + std::to_string(c.caret));
+        Demo(772, 12, c.half);
+        SetRanges({"01:00", "01:30", "01:15"}, {"02:00", "03:00", "01:30"});
+        Ruler->SetCaret(c.caret);
+        EXPECT_EQ(Ruler->RangeUnderCaret(), c.range);
+    }
+}
+
 TEST_F(KeyTest, DeleteRedrawsTheBandAsAPaintWould) {
     Demo();
     SetRanges({"01:00", "01:30", "08:00"}, {"02:00", "03:00", "09:00"});
@@ -375,8 +395,11 @@ TEST_F(KeyTest, KeysOnARulerWithoutAGridDoNothing) {
     const TSurface before = S();
     for (const Word key :
          {VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_RETURN, VK_SPACE, VK_DELETE, VK_BACK, VK_ESCAPE}) {
-        for (const TShiftState shift : {TShiftState{0}, TShiftState{ssShift}, TShiftState{ssCtrl}})
+        for (const TShiftState shift :
+             {TShiftState{0}, TShiftState{ssShift}, TShiftState{ssCtrl}}) {
+            EXPECT_FALSE(Ruler->WouldTakeKey(key, shift)) << key;
             EXPECT_EQ(Press(key, shift), key) << key;
+        }
     }
     EXPECT_TRUE(Starts().empty());
     EXPECT_FALSE(Ruler->KeySelecting());

@@ -91,7 +91,8 @@ TEST_F(ModelTest, TimeSlotsClampAndCompareBeforeClamping) {
         TDayrule r(nullptr);
         r.SetTimeSlots(c.stored);
         const auto before = r.RepaintRequests();
-        r.SetTimeSlots(c.requested);
+        EXPECT_EQ(r.SetTimeSlots(c.requested), c.after != c.stored)
+            << "says whether it changed: " << c.stored << " <- " << c.requested;
         EXPECT_EQ(r.TimeSlots(), c.after) << c.stored << " <- " << c.requested;
         EXPECT_EQ(r.RepaintRequests() - before, c.repaint ? 1u : 0u)
             << c.stored << " <- " << c.requested;
@@ -107,7 +108,8 @@ TEST_F(ModelTest, StartHourClampsToZeroOutsideTheDay) {
         TDayrule r(nullptr);
         r.SetStartHour(c.stored);
         const auto before = r.RepaintRequests();
-        r.SetStartHour(c.requested);
+        EXPECT_EQ(r.SetStartHour(c.requested), c.after != c.stored)
+            << "says whether it changed: " << c.stored << " <- " << c.requested;
         EXPECT_EQ(r.StartHour(), c.after) << c.stored << " <- " << c.requested;
         EXPECT_EQ(r.RepaintRequests() - before, c.repaint ? 1u : 0u)
             << c.stored << " <- " << c.requested;
@@ -164,10 +166,14 @@ TEST_F(ModelTest, SettersAskForARepaintOnlyOnChange) {
     r.SetDateBoxColor(clRed);
     r.SetLineSelectColor(clRed);
     r.SetSelectedColor(clRed);
-    r.SetHalfHourIncrements(true);
-    r.SetCenterTime(true);
-    r.SetAMPMFormat(true);
+    EXPECT_TRUE(r.SetHalfHourIncrements(true));
+    EXPECT_TRUE(r.SetCenterTime(true));
+    EXPECT_TRUE(r.SetAMPMFormat(true));
     EXPECT_EQ(r.RepaintRequests() - before, 10u);
+    EXPECT_FALSE(r.SetHalfHourIncrements(true));
+    EXPECT_FALSE(r.SetCenterTime(true));
+    EXPECT_FALSE(r.SetAMPMFormat(true));
+    EXPECT_FALSE(r.SetDate(r.Date()));
     EXPECT_EQ(r.Color(), clRed);
     EXPECT_EQ(r.SelectedColor(), clRed);
 }
@@ -201,10 +207,16 @@ TEST_F(ModelTest, DateSurvivesOnlyUnderItsShortDateFormat) {
         FormatSettings.ShortDateFormat = c.format;
         TDayrule r(nullptr);
         const auto before = r.RepaintRequests();
-        r.SetDate(c.text);
+        EXPECT_TRUE(r.SetDate(c.text)) << "today's date gave way";
         EXPECT_EQ(r.Date(), c.after) << c.format << " " << c.text;
         EXPECT_EQ(r.RepaintRequests() - before, 1u) << "a repaint either way";
     }
+    // A second text that is no date reads as the "0/0/0" already stored: nothing changed.
+    TDayrule r(nullptr);
+    r.SetDate("no date");
+    const auto before = r.RepaintRequests();
+    EXPECT_FALSE(r.SetDate("no date either"));
+    EXPECT_EQ(r.RepaintRequests() - before, 1u);
 }
 
 // Date keeps the text's first 255 characters, and it is those that must read as a date: the

@@ -139,3 +139,126 @@ TEST_F(RulerTest, DragsWorkInLogicalPixelsAtAnyScale) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- even lines ---------------------------------------------------------------------------------
+
+// Runs of one colour along physical row y: where each starts and how wide it is.
+struct LineRun {
+    int First;
+    int Width;
+    friend bool operator==(const LineRun&, const LineRun&) = default;
+};
+std::vector<LineRun> RunsOf(const TSurface& s, int y, TColor colour, int from, int to) {
+    std::vector<LineRun> runs;
+    for (int x = from; x < to; ++x) {
+        if (PixelAt(s, x, y) != colour) continue;
+        if (!runs.empty() && runs.back().First + runs.back().Width == x)
+            ++runs.back().Width;
+        else
+            runs.push_back({x, 1});
+    }
+    return runs;
+}
+
+std::ostream& operator<<(std::ostream& os, const LineRun& r) {
+    return os << r.First << "+" << r.Width;
+}
+
+// A ruler of 12 slots of 36 pixels (9 a quarter, 436 wide): the ticks of its first two slots
+// stand at logical columns 2, 11, 20, 29 and 38, 47, 56, 65. At 1.25 the :45 tick at 29 covers
+// physical 36 and 37 (29 x 1.25 = 36.25, 30 x 1.25 = 37.5, which rounds up), every other one a
+// single pixel. With even lines each tick starts at round(x x r) and is floor(r) wide.
+struct EvenCase {
+    double R;
+    std::vector<int> Firsts; // round(x * r) of the eight ticks, halves up
+    int Width;
+};
+const EvenCase kEvenCases[] = {
+    {1.0, {2, 11, 20, 29, 38, 47, 56, 65}, 1},   {1.25, {3, 14, 25, 36, 48, 59, 70, 81}, 1},
+    {1.5, {3, 17, 30, 44, 57, 71, 84, 98}, 1},   {1.75, {4, 19, 35, 51, 67, 82, 98, 114}, 1},
+    {2.0, {4, 22, 40, 58, 76, 94, 112, 130}, 2},
+};
+
+class EvenLines : public RulerTest {
+protected:
+    std::unique_ptr<TDayrule> Make(double scale, bool even) {
+        auto r = std::make_unique<TDayrule>(nullptr);
+        r->SetBounds(0, 0, 436, 58);
+        UsePalette(*r);
+        HideText(*r);
+        r->SetEvenLines(even);
+        r->SetScale(scale);
+        r->SelectedStart()->SetText("00:15");
+        r->SelectedEnd()->SetText("01:00");
+        r->Invalidate();
+        Paint();
+        return r;
+    }
+};
+
+TEST_F(EvenLines, EveryTickOfASlotHasOneWidthAtEveryRatio) {
+    for (const EvenCase& c : kEvenCases) {
+        SCOPED_TRACE("r " + std::to_string(c.R));
+        const auto r = Make(c.R, true);
+        const TSurface& s = r->Surface();
+        const TPixelScale m(c.R);
+        std::vector<LineRun> ticks;
+        for (int first : c.Firsts) ticks.push_back({first, c.Width});
+        // Logical row 37 of the tick band, where all four ticks of a slot reach, and row 50 of
+        // the selection band, where the blocks' ticks stand in gaps of background.
+        const int tickRow = static_cast<int>(m.Edge(37)), bandRow = static_cast<int>(m.Edge(50));
+        const int end = static_cast<int>(m.Edge(74)); // short of the third slot's hour line
+        EXPECT_EQ(RunsOf(s, tickRow, kLine, 0, end), ticks) << "tick band";
+        EXPECT_EQ(RunsOf(s, bandRow, kLineSelect, 0, end), ticks) << "selection band";
+        // Quarters differ by one physical pixel at most.
+        int narrowest = 1 << 20, widest = 0;
+        for (std::size_t i = 1; i < c.Firsts.size(); ++i) {
+            narrowest = std::min(narrowest, c.Firsts[i] - c.Firsts[i - 1]);
+            widest = std::max(widest, c.Firsts[i] - c.Firsts[i - 1]);
+        }
+        EXPECT_LE(widest - narrowest, 1);
+        // Every vertical line across the ruler, and every horizontal one down it, has the width.
+        for (const LineRun& run : RunsOf(s, tickRow, kLine, 0, s.Width())) {
+            EXPECT_EQ(run.Width, c.Width) << "tick at " << run.First;
+        }
+        for (const LineRun& run : RunsOf(s, bandRow, kLineSelect, 0, s.Width())) {
+            EXPECT_EQ(run.Width, c.Width) << "band tick at " << run.First;
+        }
+        long separators = 0;
+        const int between = static_cast<int>(m.Edge(205)); // no tick there
+        for (int y = 0; y < s.Height(); ++y) separators += PixelAt(s, between, y) == kLine;
+        EXPECT_EQ(separators, 2 * c.Width) << "the two separator lines in the line colour";
+    }
+}
+
+// At 1 and 2 even lines change nothing; at the other ratios the fills (the blocks, the bands)
+// stay where they were and only the lines are narrower.
+TEST_F(EvenLines, LeaveWholeRatiosAsTheyWere) {
+    for (double ratio : {1.0, 2.0}) {
+        const auto even = Make(ratio, true), plain = Make(ratio, false);
+        EXPECT_TRUE(SameAs(even->Surface(), plain->Surface())) << "r " << ratio;
+    }
+}
+
+// Where the pointer lands is what is drawn there: a press on a tick's physical column, on the
+// column right after it and on the last one before the next tick takes the tick's quarter. Qt
+// reports physical pixel p at p / r; the shared mapping turns that into the logical pixel.
+TEST_F(EvenLines, ThePointerLandsInTheQuarterDrawnUnderIt) {
+    const char* quarters[] = {"00:00", "00:15", "00:30", "00:45", "01:00", "01:15", "01:30"};
+    for (const EvenCase& c : kEvenCases) {
+        const auto r = Make(c.R, true);
+        const TPixelScale& m = r->Surface().Scale();
+        for (std::size_t q = 0; q + 1 < c.Firsts.size(); ++q)
+            for (int p : {c.Firsts[q], c.Firsts[q] + c.Width, c.Firsts[q + 1] - 1}) {
+                const int x = static_cast<int>(m.PixelUnder(p / c.R));
+                r->MouseDown(mbLeft, 0, x, 45);
+                r->MouseUp(mbLeft, 0, x, 45);
+                EXPECT_EQ(r->SelectedStart()->Lines(), std::vector<std::string>{quarters[q]})
+                    << "r " << c.R << ", physical column " << p;
+            }
+    }
+}
+
+} // namespace

@@ -165,6 +165,9 @@ const Golden kDayrule = {
     "OnPaint: Event",
     "EditRanges: Boolean = False",
     "MergeRanges: Boolean = False",
+    "FitLabels: Boolean = False",
+    "EvenLines: Boolean = False",
+    "RightToLeft: Boolean = False",
 };
 
 const Golden kButton = {

@@ -194,14 +194,10 @@ def minutes(text):
 
 
 def run_reverse(display, program, output):
-    """Right to left, as far as the widget goes yet: the ruler shows and takes a drag, which
-    stores one range as long as the drag and shows its block under it.
-
-    WAITS FOR THE MIRRORING (issue 21, right to left): the ruler does not mirror yet, so time
-    still runs from the left and this drag stores 09:00 - 10:30 (quarters 4 to 9 of a ruler from
-    8:00). Once it mirrors as QSlider does, time runs from the right: the same screen columns
-    are quarters 38 to 43 and the drag stores 17:30 - 19:00; then check those times here, and
-    that the first hour label stands at the right end."""
+    """Right to left the time axis mirrors as QSlider's does: time runs from the right, so the
+    screen columns of quarters 4 to 9 of a left-to-right ruler from 8:00 are quarters 38 to 43,
+    and the drag stores 17:30 - 19:00; its block shows under it. (Where each label stands in the
+    mirrored picture the widget's own tests check.)"""
     s = ExampleSession(display, program, output, ["-reverse"],
                        log_name="example-reverse-output.txt")
     try:
@@ -212,9 +208,8 @@ def run_reverse(display, program, output):
             expect(time.monotonic() < deadline, "the right-to-left ruler took no drag")
             time.sleep(0.05)
         listed = s.printed()[-1][len("ranges: "):].split(", ")
-        expect(len(listed) == 1, f"one drag stored {listed}")
-        start, end = listed[0].split(" - ")
-        expect(minutes(end) - minutes(start) == 90, f"six quarters dragged, {listed[0]} stored")
+        expect(listed == [f"{clock(38)} - {clock(44)}"],
+               f"the drag stored {listed}, not the mirrored quarters 38 to 43")
         shot = s.wait_for("the block under the drag",
                           lambda sc: all(sc.pixel(r.column(q), r.y) != sc.pixel(r.column(2), r.y)
                                          for q in (4, 9)))

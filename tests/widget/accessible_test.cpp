@@ -200,6 +200,23 @@ TEST_F(WidgetAccessible, TheRangeUnderTheCaretHasTheFocus) {
     EXPECT_EQ(iface->text(QAccessible::Value), "00:00 to 01:00");
 }
 
+// Right to left the items stand where their blocks show: quarters 4 to 10 (axis columns 66 to
+// 161) at ruler columns 611 to 706, Width + 1 - 162 to Width + 1 - 66, 14 columns in.
+TEST_F(WidgetAccessible, RightToLeftTheItemsStandAtTheMirroredBlocks) {
+    RulerWindow window(800);
+    window.Window().setLayoutDirection(Qt::RightToLeft);
+    Pump();
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_TRUE(ruler.setRanges({{QTime(1, 0), QTime(2, 30)}, {QTime(5, 0), QTime(6, 0)}}));
+    QAccessibleInterface* iface = Of(ruler);
+    QAccessibleInterface* first = iface->child(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rect(), QRect(ruler.mapToGlobal(QPoint(14 + 611, 41)), QSize(96, 14)));
+    EXPECT_EQ(iface->childAt(first->rect().center().x(), first->rect().center().y()), first);
+    const QPoint leftToRight = ruler.mapToGlobal(QPoint(14 + 100, 45));
+    EXPECT_EQ(iface->childAt(leftToRight.x(), leftToRight.y()), nullptr);
+}
+
 TEST_F(WidgetAccessible, TheItemsOfAGoneWidgetAreInvalid) {
     auto window = std::make_unique<RulerWindow>(772);
     ASSERT_TRUE(window->Ruler().addRange(QTime(1, 0), QTime(2, 0)));

@@ -74,14 +74,44 @@ TEST_F(DarkPalette, EveryRulerRepaintsInTheNewColours) {
 }
 
 // The hint is the ruler's classic size: 400 x 58 narrowed by the width rule to 388, with labels
-// such as "10:00" (27 pixels in the default font) inside 32-pixel slots.
-TEST(WidgetSize, TheHintIsTheClassicRuler) {
+// such as "10:00" (27 pixels in the default font) inside 32-pixel slots. The minimum is the
+// narrowest ruler whose grid shows, one pixel a quarter: 4 + 4 x 12 = 52, and 4 + 4 x 24 = 100.
+TEST(WidgetSize, TheHintIsTheClassicRulerAndTheMinimumTheNarrowestGrid) {
     DayruleWidget w;
     vcl::testing::UseClassicFont(w);
     EXPECT_EQ(w.sizeHint(), QSize(388, 58));
-    EXPECT_EQ(w.minimumSizeHint(), QSize(388, 58));
+    EXPECT_EQ(w.minimumSizeHint(), QSize(52, 58));
     w.setTimeSlots(24);
     EXPECT_EQ(w.sizeHint(), QSize(772, 58));
+    EXPECT_EQ(w.minimumSizeHint(), QSize(100, 58));
+}
+
+// Squeezed to its minimum in a layout, the widget shows every quarter's tick (in the tick band's
+// lowest rows, where the ticks of all four quarters reach, one pixel apart: a solid run) and
+// only the first hour's label, "0:00" from column 4 (21 pixels), which no tick crosses.
+TEST(WidgetSize, AtItsMinimumTheGridShowsAndTheFirstLabel) {
+    RulerWindow window(388);
+    DayruleWidget& w = window.Ruler();
+    vcl::testing::UseClassicFont(w);
+    w.setTextColor(Qt::red);
+    window.Resize(w.minimumSizeHint().width());
+    ASSERT_EQ(w.width(), 52);
+    const QImage shown = window.Shown();
+    const QRgb tick = w.lineColor().rgb() & 0xFFFFFF;
+    for (int x = 2; x <= 50; ++x)
+        EXPECT_EQ(shown.pixel(window.At(x, 36)) & 0xFFFFFF, tick) << "tick at " << x;
+    int left = 52, right = 0;
+    for (int y = 20; y < 39; ++y)
+        for (int x = 0; x < 52; ++x) {
+            const QColor p(shown.pixel(window.At(x, y)));
+            if (p.red() > 200 && p.green() < 80 && p.blue() < 80) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+    EXPECT_GE(left, 4);
+    EXPECT_LE(right, 4 + 21);
+    EXPECT_GT(right, 4 + 10) << "the label is there";
 }
 
 // A label's top row is H - H div 3 + Font.Height - H div 6; with 20-pixel labels it first reaches
@@ -108,10 +138,10 @@ struct FitCase {
 
 class WidgetFit : public ::testing::TestWithParam<FitCase> {};
 
-// At its minimum size, every label stays inside the tick band and ends before the next slot's
+// At its preferred size, every label stays inside the tick band and ends before the next slot's
 // hour line, and the caption stays inside the date band. Labels are drawn in pure red and the
 // caption in pure green, so their pixels can be told from everything else.
-TEST_P(WidgetFit, LabelsAndCaptionFitAtTheMinimumSize) {
+TEST_P(WidgetFit, LabelsAndCaptionFitAtThePreferredSize) {
     const FitCase& c = GetParam();
     RulerWindow window(100);
     DayruleWidget& w = window.Ruler();
@@ -130,8 +160,8 @@ TEST_P(WidgetFit, LabelsAndCaptionFitAtTheMinimumSize) {
     w.setColor(Qt::white);
     w.setDateBoxColor(Qt::white);
 
-    const QSize size = w.minimumSizeHint();
-    ASSERT_LE(size.width(), w.sizeHint().width());
+    const QSize size = w.sizeHint();
+    ASSERT_LE(w.minimumSizeHint().width(), size.width());
     window.Resize(size.width());
     ASSERT_EQ(w.size(), size);
     const QImage shown = window.Shown();

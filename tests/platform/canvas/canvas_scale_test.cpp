@@ -252,6 +252,134 @@ TEST(Dirty, DrawingMarksThePhysicalPixelsItMayChange) {
     EXPECT_GT(s.Generation(), generation);
 }
 
+// ---- even lines ----------------------------------------------------------------------------
+
+// A line one logical pixel wide covers floor(r) physical pixels from round(x * r) (from its
+// column's right edge when mirrored); three pixels wide, three times as many, centred on them.
+// Worked out by hand: at 1.25 column 1 is physical 1..2 and column 5 is 6; at 1.5 column 2 is
+// 3..4; at 1.75 column 3 is 5..6 and column 2 is 4.
+TEST(EvenLineRule, GivesEveryLineOfOneWidthOnePhysicalWidth) {
+    struct Case {
+        double R;
+        TLineRule Rule;
+        int X;
+        int PenWidth;
+        int First;    // the line's first physical column
+        int FirstRow; // and row (rows keep to their top edge also when mirrored)
+        int Width;
+    } cases[] = {
+        {1.25, TLineRule::Enlarged, 1, 1, 1, 1, 2},     {1.25, TLineRule::Even, 1, 1, 1, 1, 1},
+        {1.25, TLineRule::EvenMirrored, 1, 1, 2, 1, 1}, {1.25, TLineRule::Even, 5, 3, 5, 5, 3},
+        {1.5, TLineRule::Enlarged, 2, 1, 3, 3, 2},      {1.5, TLineRule::Even, 2, 1, 3, 3, 1},
+        {1.75, TLineRule::Even, 3, 1, 5, 5, 1},         {1.75, TLineRule::Even, 3, 3, 4, 4, 3},
+        {1.75, TLineRule::EvenMirrored, 3, 3, 5, 4, 3}, {2.0, TLineRule::Even, 3, 3, 4, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("r " + std::to_string(c.R) + " x " + std::to_string(c.X) + " width " +
+                     std::to_string(c.PenWidth) + " rule " + std::to_string(int(c.Rule)));
+        for (const bool vertical : {true, false}) {
+            TSurface s(12, 12, 0xFFFFFF);
+            s.SetScale(TPixelScale(c.R, c.Rule), 0xFFFFFF);
+            TCanvas canvas(s);
+            canvas.Pen = TPen{clBlack, pmCopy, psSolid, c.PenWidth};
+            if (vertical) {
+                canvas.MoveTo(c.X, 2);
+                canvas.LineTo(c.X, 9);
+            } else {
+                canvas.MoveTo(2, c.X);
+                canvas.LineTo(9, c.X);
+            }
+            const int first = vertical ? c.First : c.FirstRow;
+            const int mid = static_cast<int>(TPixelScale(c.R).Edge(5));
+            long across = 0;
+            int at = -1;
+            for (int i = 0; i < s.Width(); ++i) {
+                const bool ink = PixelAt(s, vertical ? i : mid, vertical ? mid : i) == clBlack;
+                across += ink;
+                if (ink && at < 0) at = i;
+            }
+            EXPECT_EQ(at, first) << (vertical ? "vertical" : "horizontal");
+            EXPECT_EQ(across, c.Width) << (vertical ? "vertical" : "horizontal");
+        }
+    }
+}
+
+// A rectangle from (1, 1) to (5, 4) at 1.5 covers physical columns 2..7 and rows 2..5 (its edges
+// at 1.5, 7.5, 1.5 and 6, halves up); with even lines its outline is one physical pixel on every
+// side, the brush inside.
+TEST(EvenLineRule, ARectangleKeepsItsEdgesAndGetsAnEvenOutline) {
+    TSurface s(6, 5, 0xFFFFFF);
+    s.SetScale(TPixelScale(1.5, TLineRule::Even), 0xFFFFFF);
+    TCanvas c(s);
+    c.Pen = TPen{clBlack};
+    c.Brush = TBrush{clRed};
+    c.Rectangle(1, 1, 5, 4);
+    const Rows expected{
+        ".........", //
+        ".........", //
+        "..######.", //
+        "..#oooo#.", //
+        "..#oooo#.", //
+        "..######.", //
+        ".........", //
+        ".........", //
+    };
+    EXPECT_EQ(Picture(s, {{clWhite, '.'}, {clBlack, '#'}, {clRed, 'o'}}), expected);
+}
+
+// The dots and the gaps of a dotted outline (with a solid brush, which paints the gaps) cover
+// exactly the solid outline's pixels, and an inverting figure drawn twice restores the surface.
+TEST(EvenLineRule, DotsCoverTheOutlineAndInversionsUndoThemselves) {
+    for (double r : {1.25, 1.5, 1.75})
+        for (TLineRule rule : {TLineRule::Even, TLineRule::EvenMirrored}) {
+            SCOPED_TRACE("r " + std::to_string(r));
+            auto draw = [&](TPenStyle style) {
+                TSurface s(40, 20, 0xFFFFFF);
+                s.SetScale(TPixelScale(r, rule), 0xFFFFFF);
+                TCanvas c(s);
+                c.Pen = TPen{clBlack, pmCopy, style};
+                c.Brush = TBrush{clBlack};
+                c.Rectangle(3, 2, 33, 17);
+                c.Brush = TBrush{clWhite};
+                c.FillRect(Rect(4, 3, 32, 16)); // the logical inside
+                return s;
+            };
+            EXPECT_TRUE(SameAs(draw(psDot), draw(psSolid)));
+
+            TSurface s(40, 20, 0x336699);
+            s.SetScale(TPixelScale(r, rule), 0x336699);
+            TCanvas c(s);
+            c.FillRect(Rect(0, 0, 17, 20));
+            const TSurface before = s;
+            for (int twice = 0; twice < 2; ++twice) {
+                c.Pen = TPen{clBlack, pmNot, psDot};
+                c.Brush.Style = bsBDiagonal;
+                c.Rectangle(3, 2, 33, 17);
+                c.Brush.Style = bsSolid;
+                c.Pen.Style = psSolid;
+                c.Rectangle(6, 12, 9, 15); // a caret
+                c.Pen.Style = psDot;
+                c.MoveTo(2, 1);
+                c.LineTo(30, 1);
+                c.LineTo(30, 18);
+                EXPECT_NE(CountDiff(s, before) == 0, twice == 0) << "drawn " << twice + 1;
+            }
+        }
+}
+
+TEST(PixelScale, ThePointerLandsOnTheLogicalPixelDrawnUnderIt) {
+    // At 1.25 logical 1 covers physical 1 and 2, which Qt reports at 0.8 and 1.6.
+    const TPixelScale m(1.25);
+    EXPECT_EQ(m.PixelUnder(0.0), 0);
+    EXPECT_EQ(m.PixelUnder(0.79), 0);
+    EXPECT_EQ(m.PixelUnder(1 / 1.25), 1);
+    EXPECT_EQ(m.PixelUnder(2 / 1.25), 1);
+    EXPECT_EQ(m.PixelUnder(3 / 1.25), 2);
+    EXPECT_EQ(m.PixelUnder(-0.1), -1);
+    EXPECT_EQ(TPixelScale(1.0).PixelUnder(7.9), 7);
+    EXPECT_EQ(TPixelScale(2.0).PixelUnder(1e300), 1'000'000'000'000'000) << "held far off";
+}
+
 TEST(Compose, TakesTheRunsFromTheOverlayWithinTheBand) {
     TSurface base(10, 4, 0x000001), over(10, 4, 0x000002), out(10, 4, 0);
     const TColumnRun runs[] = {{-3, 2}, {4, 6}, {8, 30}};

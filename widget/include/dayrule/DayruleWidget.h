@@ -59,6 +59,8 @@ class DayruleWidget : public QWidget {
     Q_PROPERTY(bool editRanges READ editRanges WRITE setEditRanges NOTIFY editRangesChanged)
     Q_PROPERTY(bool mergeRanges READ mergeRanges WRITE setMergeRanges NOTIFY mergeRangesChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    Q_PROPERTY(bool invertedAppearance READ invertedAppearance WRITE setInvertedAppearance NOTIFY
+                   invertedAppearanceChanged)
 
 public:
     explicit DayruleWidget(QWidget* parent = nullptr);
@@ -100,6 +102,10 @@ public:
     // The user cannot change the ranges, by the mouse or the keys; the focus, the caret keys and
     // what screen readers see stay, and calls still change them.
     bool isReadOnly() const;
+    // As a horizontal QSlider's: the time axis runs from the right in a right-to-left layout
+    // (layoutDirection()) and from the left otherwise; inverted, the other way round. Left and
+    // Right follow what the user sees.
+    bool invertedAppearance() const;
 
     // The selected ranges, in the order they were added.
     QList<DayruleRange> ranges() const;
@@ -145,6 +151,7 @@ public Q_SLOTS:
     void setEditRanges(bool on);
     void setMergeRanges(bool on);
     void setReadOnly(bool on);
+    void setInvertedAppearance(bool on);
     void clearRanges();
 
 Q_SIGNALS:
@@ -169,6 +176,7 @@ Q_SIGNALS:
     void editRangesChanged(bool on);
     void mergeRangesChanged(bool on);
     void readOnlyChanged(bool on);
+    void invertedAppearanceChanged(bool on);
     // The stored ranges changed, by the user or by a call.
     void rangesChanged();
     // The user finished a drag that selected a new range: the range stored (with mergeRanges, the

@@ -127,6 +127,16 @@ TEST_F(HiDpiHost, FollowsTheWindowToAScreenOfAnotherRatio) {
     EXPECT_EQ(Host().Presented().size(), QSize(40, 30));
 }
 
+// A control that draws even lines keeps them on every screen the host moves it to.
+TEST_F(HiDpiHost, KeepsTheControlsLineRuleOnEveryScreen) {
+    box->SetLineRule(TLineRule::Even);
+    ShowOn(1.25);
+    EXPECT_EQ(box->Surface().Scale(), TPixelScale(1.25, TLineRule::Even));
+    form->Handle()->windowHandle()->setScreen(ScreenOfRatio(2.0));
+    Pump();
+    EXPECT_EQ(box->Surface().Scale(), TPixelScale(2.0, TLineRule::Even));
+}
+
 TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
     ShowOn(1.25);
     ASSERT_EQ(box->Scale(), 1.25);
