@@ -1,8 +1,8 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
 #include "platform/qt/GraphicHost.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
 #include "platform/text/DateTime.h"
-#include "widget/Keys.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
 #include "widget/WidgetPrivate.h"
@@ -260,8 +260,8 @@ bool DayruleWidget::event(QEvent* event) {
         // The ruler's keys work while it has the focus, also where the window has a shortcut
         // on them (Delete, say).
         auto* key = static_cast<QKeyEvent*>(event);
-        const std::optional<vcl::Word> code = dayrule_widget::VirtualKeyOf(key->key());
-        if (code && d->Ruler().WouldTakeKey(*code, dayrule_widget::KeyShiftState(*key))) {
+        const std::optional<vcl::Word> code = vcl::VirtualKeyOf(key->key());
+        if (code && d->Ruler().WouldTakeKey(*code, vcl::KeyShiftState(*key))) {
             key->accept();
             return true;
         }
