@@ -50,3 +50,28 @@ function(dayrule_library target)
     INSTALL_RPATH "$ORIGIN")
   add_library(Dayrule::${arg_EXPORT_NAME} ALIAS ${target})
 endfunction()
+
+# dayrule_plugin(<target> DESTINATION <folder under the prefix> LIBRARIES <libraries...>)
+# A plugin that Qt loads at run time (the Designer plugin, the QML module) links the project's
+# libraries privately. It is a shared module, so static libraries it links are built
+# position-independent (which costs the programs that link them nothing they can measure), and
+# shared ones are found from its install folder through a relative run path.
+function(dayrule_plugin target)
+  cmake_parse_arguments(arg "" "DESTINATION" "LIBRARIES" ${ARGN})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
+  set_target_properties(${arg_LIBRARIES} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  # Built static, the plugin holds everything of ours; the run path Qt's own commands give it
+  # would name folders it does not need.
+  if(NOT BUILD_SHARED_LIBS)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
+    return()
+  endif()
+  if(IS_ABSOLUTE "${arg_DESTINATION}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(rpath "${CMAKE_INSTALL_FULL_LIBDIR}")
+  else()
+    file(RELATIVE_PATH up "/${arg_DESTINATION}" "/${CMAKE_INSTALL_LIBDIR}")
+    string(REGEX REPLACE "/$" "" up "${up}")
+    set(rpath "$ORIGIN/${up}")
+  endif()
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rpath}")
+endfunction()

@@ -16,19 +16,6 @@ namespace vcl {
 
 namespace {
 
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return mbLeft;
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
-
 int Floor(qreal v) {
     return static_cast<int>(std::clamp<qreal>(std::floor(v), INT_MIN, INT_MAX));
 }
@@ -52,6 +39,19 @@ QRect LogicalArea(const TRect& physical, qreal ratio) {
 }
 
 } // namespace
+
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     TShiftState s = 0;
@@ -137,7 +137,7 @@ TPoint TGraphicHost::ClientPixel(const QPointF& position) const {
 }
 
 void TGraphicHost::Press(QMouseEvent* event, TShiftState extra) {
-    const auto button = ButtonOf(event->button());
+    const auto button = MouseButtonOf(event->button());
     if (!button || !FControl->Enabled()) return;
     const TPoint at = ClientPixel(event->position());
     if (*button == mbLeft) FClickPending = (extra & ssDouble) == 0;
@@ -170,7 +170,7 @@ void TGraphicHost::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TGraphicHost::mouseReleaseEvent(QMouseEvent* event) {
-    const auto button = ButtonOf(event->button());
+    const auto button = MouseButtonOf(event->button());
     if (!button || !FControl->Enabled()) return;
     const TPoint at = ClientPixel(event->position());
     const int x = at.X, y = at.Y;

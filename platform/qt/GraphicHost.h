@@ -24,6 +24,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace vcl {
 
@@ -65,6 +66,8 @@ private:
     bool FClickPending = false;
 };
 
+// The control's button for a Qt button: left, right or middle; nothing for the others.
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
 // The shift state of a mouse or key event: Ctrl, Shift and Alt, and the buttons held.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
