@@ -72,8 +72,7 @@ TEST(DesignerPlugin, CreatesAWidgetWithTheDocumentedDefaults) {
         {"color", QApplication::palette().color(QPalette::Button)},
         {"selectedColor", QApplication::palette().color(QPalette::Highlight)},
     };
-    for (const auto& d : defaults)
-        EXPECT_EQ(ruler->property(d.Name), d.Value) << d.Name;
+    for (const auto& d : defaults) EXPECT_EQ(ruler->property(d.Name), d.Value) << d.Name;
     const QFont labels = ruler->property("font").value<QFont>();
     EXPECT_EQ(labels.family(), "MS Sans Serif");
     EXPECT_EQ(labels.pixelSize(), 11);
@@ -92,7 +91,8 @@ TEST(DesignerPlugin, DomXmlPlacesTheRulerAtItsSizeHintAndSetsNothingElse) {
     QDesignerCustomWidgetInterface* w = DayWidget();
     ASSERT_NE(w, nullptr);
     const QString xml = w->domXml();
-    EXPECT_TRUE(xml.contains(QLatin1String(R"(<widget class="DayruleWidget")"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QLatin1String(R"(<widget class="DayruleWidget")")))
+        << xml.toStdString();
     std::unique_ptr<QWidget> ruler(w->createWidget(nullptr));
     const QSize hint = ruler->sizeHint();
     EXPECT_TRUE(xml.contains(QStringLiteral("<width>%1</width>").arg(hint.width())));

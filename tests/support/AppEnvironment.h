@@ -13,8 +13,7 @@
 
 namespace vcl::testing {
 
-template <class App>
-class AppEnvironment : public ::testing::Environment {
+template <class App> class AppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         // Screens of chosen ratios (OffscreenScreens) may have set the platform already.
