@@ -385,19 +385,9 @@ void DayRulerItem::setDateTextFont(const QFont& font) {
 
 // ---- ranges --------------------------------------------------------------------------------
 
-QList<DayruleRange> DayRulerItem::TypedRanges() const {
-    const vcl::TTimeList& starts = *FRuler->SelectedStart();
-    const vcl::TTimeList& ends = *FRuler->SelectedEnd();
-    const int n = std::min(starts.Count(), ends.Count());
-    QList<DayruleRange> out;
-    out.reserve(n);
-    for (int i = 0; i < n; ++i) out.append(dayrule_widget::RangeOfTexts(starts[i], ends[i]));
-    return out;
-}
-
 QVariantList DayRulerItem::ranges() const {
     QVariantList out;
-    for (const DayruleRange& r : TypedRanges())
+    for (const DayruleRange& r : dayrule_widget::RangesOf(*FRuler))
         out.append(QVariantMap{{QStringLiteral("start"), ClockOf(r.start)},
                                {QStringLiteral("end"), ClockOf(r.end)},
                                {QStringLiteral("kind"), 0}});
@@ -474,7 +464,7 @@ QVariantMap DayRulerItem::StoreTexts(const std::vector<std::string>& starts,
 
 void DayRulerItem::ReportRanges() {
     ReportTexts();
-    QList<DayruleRange> now = TypedRanges();
+    QList<DayruleRange> now = dayrule_widget::RangesOf(*FRuler);
     if (now == FKnownRanges) return;
     FKnownRanges = std::move(now);
     emit rangesChanged();

@@ -219,7 +219,6 @@ private:
     QColor ShownColor(vcl::TColorRole role) const;
     void SetColor(vcl::TColorRole role, const QColor& color);
     void ReportColor(vcl::TColorRole role);
-    QList<DayruleRange> TypedRanges() const;
     QVariantMap StoreTexts(const std::vector<std::string>& starts,
                            const std::vector<std::string>& ends);
     void ReportRanges();
