@@ -54,12 +54,20 @@ endfunction()
 # dayrule_plugin(<target> DESTINATION <folder under the prefix> LIBRARIES <libraries...>)
 # A plugin that Qt loads at run time (the Designer plugin, the QML module) links the project's
 # libraries privately. It is a shared module, so static libraries it links are built
-# position-independent (which costs the programs that link them nothing they can measure), and
-# shared ones are found from its install folder through a relative run path.
+# position-independent, and shared ones are found from its install folder through a relative run
+# path.
 function(dayrule_plugin target)
   cmake_parse_arguments(arg "" "DESTINATION" "LIBRARIES" ${ARGN})
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
   set_target_properties(${arg_LIBRARIES} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(NOT BUILD_SHARED_LIBS AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    # Nothing interposes on a static library's functions: the compiler may inline and call them
+    # directly, as it does without position-independent code. With it, programs that link the
+    # libraries run as before (ruler_bench's paints, property changes and text reading).
+    foreach(library IN LISTS arg_LIBRARIES)
+      target_compile_options(${library} PRIVATE -fno-semantic-interposition)
+    endforeach()
+  endif()
   # Built static, the plugin holds everything of ours; the run path Qt's own commands give it
   # would name folders it does not need.
   if(NOT BUILD_SHARED_LIBS)
