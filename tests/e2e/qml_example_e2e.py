@@ -7,6 +7,8 @@ frame, drags across it with the mouse as a user would (once plainly, once with C
 the blocks on the screen and the list the program prints. Then closes the window the way a window
 manager does and expects exit code 0.
 
+With --software the window draws with Qt Quick's software scene graph (the sanitizer run uses it).
+
 Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library only.
 """
 
@@ -18,9 +20,11 @@ from harness import arguments, expect, run_in_xvfb
 TITLE = "Dayrule QML example"
 
 
-def run(display, program, output, import_path):
-    s = ExampleSession(display, program, output, env={"QML_IMPORT_PATH": import_path},
-                       log_name="qml-example-output.txt")
+def run(display, program, output, import_path, software):
+    env = {"QML_IMPORT_PATH": import_path}
+    if software:
+        env["QT_QUICK_BACKEND"] = "software"
+    s = ExampleSession(display, program, output, env=env, log_name="qml-example-output.txt")
     try:
         # A Qt Quick window is black until its first frame, which would read as one long black
         # line: wait for the window's own white first.
@@ -54,9 +58,11 @@ def main():
     parser = arguments(__doc__)
     parser.add_argument("--import-path", required=True,
                         help="the folder that holds Dayrule/qmldir")
+    parser.add_argument("--software", action="store_true",
+                        help="draw with Qt Quick's software scene graph instead of OpenGL")
     args = parser.parse_args()
-    return run_in_xvfb(args.output,
-                       lambda display: run(display, args.program, args.output, args.import_path))
+    return run_in_xvfb(args.output, lambda display: run(display, args.program, args.output,
+                                                        args.import_path, args.software))
 
 
 if __name__ == "__main__":
