@@ -300,7 +300,10 @@ void DayRulerItem::ReportColor(TColorRole role) {
     vcl::TColor& shown = FShownColors[static_cast<int>(role)];
     if (now == shown) return;
     shown = now;
-    emit(this->*kColorChanged[static_cast<int>(role)])(vcl::ToQColor(now));
+    // Taken out first: GCC 12 with the undefined-behaviour sanitizer miscompiles a member
+    // pointer read from an array in the call itself.
+    const ColorSignal changed = kColorChanged[static_cast<int>(role)];
+    emit(this->*changed)(vcl::ToQColor(now));
 }
 
 QColor DayRulerItem::color() const {
