@@ -1,4 +1,4 @@
-#include "DayruleDesignerPlugin.h"
+#include "designer/DayruleDesignerPlugin.h"
 
 #include <QIcon>
 #include <dayrule/DayruleWidget.h>

@@ -1,10 +1,11 @@
 // The Quick item around the ruler: start-up, properties, ranges, and presenting the surface.
-#include "DayRulerItem.h"
+#include "qml/DayRulerItem.h"
 
+#include "Dayrule/QuarterTimes.h"
 #include "Dayrule/RulerFit.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/Startup.h"
-#include "widget/RangeTexts.h"
+#include "widget/schedule/QuarterGrid.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -34,6 +35,11 @@ static_assert(std::size(kColorChanged) == static_cast<std::size_t>(vcl::kColorRo
 
 QString ClockOf(QTime time) {
     return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+// "HH:mm" of a stored clock text, empty for a text that names no time the ruler has.
+QString ClockOfText(std::string_view text) {
+    return ClockOf(dayrule_schedule::TimeOfMinute(vcl::QuarterMinute(text)));
 }
 
 QVariantMap Result(DayRulerItem::RangeError error = DayRulerItem::NoError, int index = -1,
@@ -70,7 +76,7 @@ int QuarterMinuteOf(const QVariant& value, DayRulerItem::RangeError& error) {
         break;
     }
     if (!time.isValid() && error == DayRulerItem::NoError) error = DayRulerItem::InvalidTime;
-    return dayrule_widget::QuarterMinute(time);
+    return dayrule_schedule::QuarterMinute(time);
 }
 
 // Why a range from QML cannot be stored, or NoError with its two quarter minutes.
@@ -82,7 +88,7 @@ DayRulerItem::RangeError CheckRange(const QVariant& start, const QVariant& end, 
     if (startError != DayRulerItem::NoError) return startError;
     if (endError != DayRulerItem::NoError) return endError;
     return static_cast<DayRulerItem::RangeError>(
-        dayrule_widget::CheckRange(startMinute, endMinute, DayruleResult::InvalidTime));
+        dayrule_schedule::CheckRange(startMinute, endMinute, DayruleResult::InvalidTime));
 }
 
 } // namespace
@@ -388,12 +394,25 @@ void DayRulerItem::setDateTextFont(const QFont& font) {
 
 // ---- ranges --------------------------------------------------------------------------------
 
+// One range for each line of both lists, as the widget reads them; the ruler keeps no kinds yet.
+QList<DayruleRange> DayRulerItem::StoredRanges() const {
+    const vcl::TTimeList& starts = *FRuler->SelectedStart();
+    const vcl::TTimeList& ends = *FRuler->SelectedEnd();
+    const int n = std::min(starts.Count(), ends.Count());
+    QList<DayruleRange> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.append({dayrule_schedule::TimeOfMinute(vcl::QuarterMinute(starts[i])),
+                    dayrule_schedule::TimeOfMinute(vcl::QuarterMinute(ends[i]))});
+    return out;
+}
+
 QVariantList DayRulerItem::ranges() const {
     QVariantList out;
-    for (const DayruleRange& r : dayrule_widget::RangesOf(*FRuler))
+    for (const DayruleRange& r : StoredRanges())
         out.append(QVariantMap{{QStringLiteral("start"), ClockOf(r.start)},
                                {QStringLiteral("end"), ClockOf(r.end)},
-                               {QStringLiteral("kind"), 0}});
+                               {QStringLiteral("kind"), r.kind}});
     return out;
 }
 
@@ -402,20 +421,17 @@ QVariantMap DayRulerItem::setRanges(const QVariantList& ranges) {
     const bool ampm = ampmFormat();
     for (int i = 0; i < ranges.size(); ++i) {
         const QVariantMap range = ranges[i].toMap();
-        // Kinds of range are to come: a kind other than 0 would be lost, so it is refused.
+        // The ruler keeps no kinds yet: a kind other than 0 would be lost, so it is refused.
         const QVariant kind = range.value(QStringLiteral("kind"));
         bool whole = false;
         if (kind.isValid() && !kind.isNull() && (kind.toInt(&whole) != 0 || !whole))
-            return Result(UnknownKind, i,
-                          QStringLiteral("range %1: there is no kind %2; every range is of kind 0")
-                              .arg(i)
-                              .arg(kind.toString()));
+            return Result(NoSuchKind, i);
         int start = 0, end = 0;
         const RangeError error = CheckRange(range.value(QStringLiteral("start")),
                                             range.value(QStringLiteral("end")), start, end);
         if (error != NoError) return Result(error, i);
-        starts.push_back(dayrule_widget::ClockText(start, ampm));
-        ends.push_back(dayrule_widget::ClockText(end, ampm));
+        starts.push_back(vcl::ClockText(start, ampm));
+        ends.push_back(vcl::ClockText(end, ampm));
     }
     return StoreTexts(starts, ends);
 }
@@ -433,8 +449,8 @@ QVariantMap DayRulerItem::addRange(const QVariant& start, const QVariant& end) {
     int from = 0, to = 0;
     const RangeError error = CheckRange(start, end, from, to);
     if (error != NoError) return Result(error, static_cast<int>(starts.size()));
-    starts.push_back(dayrule_widget::ClockText(from, ampmFormat()));
-    ends.push_back(dayrule_widget::ClockText(to, ampmFormat()));
+    starts.push_back(vcl::ClockText(from, ampmFormat()));
+    ends.push_back(vcl::ClockText(to, ampmFormat()));
     return StoreTexts(starts, ends);
 }
 
@@ -467,7 +483,7 @@ QVariantMap DayRulerItem::StoreTexts(const std::vector<std::string>& starts,
 
 void DayRulerItem::ReportRanges() {
     ReportTexts();
-    QList<DayruleRange> now = dayrule_widget::RangesOf(*FRuler);
+    QList<DayruleRange> now = StoredRanges();
     if (now == FKnownRanges) return;
     FKnownRanges = std::move(now);
     emit rangesChanged();
@@ -490,6 +506,5 @@ void DayRulerItem::ReportTexts() {
 // it in ranges already.
 void DayRulerItem::Selected(const std::string& start, const std::string& end, bool appended) {
     ReportRanges();
-    const DayruleRange range = dayrule_widget::RangeOfTexts(start, end);
-    emit rangeSelected(ClockOf(range.start), ClockOf(range.end), appended);
+    emit rangeSelected(ClockOfText(start), ClockOfText(end), appended);
 }

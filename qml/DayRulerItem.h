@@ -8,7 +8,7 @@
 // (24-hour, whatever the labels show; an end of "00:00" is midnight at the end of the day), and
 // are written as such texts ("9:30" and "09:30:10" read too) or as Dates, whose local time of day
 // counts. Times between quarters round up to the next quarter, as in the widget. kind reads 0:
-// every range is of one kind for now.
+// the ruler has one kind of range for now, and refuses others rather than lose them.
 //
 // Touch: a finger that moves from where it went down drags as the mouse does (a new range, or
 // with editRanges an edge or a block); a tap stores nothing; with editRanges, holding a finger
@@ -74,8 +74,8 @@ class DayRulerItem : public QQuickItem, public vcl::TSurfaceView {
     Q_PROPERTY(QString rangesText READ rangesText NOTIFY rangesTextChanged)
 
 public:
-    // Why a call that changes the ranges refused its input; the widget's DayruleResult errors,
-    // and one of the item's own.
+    // Why a call that changes the ranges refused its input: the errors of DayruleResult that
+    // apply to the item.
     enum RangeError {
         NoError = DayruleResult::NoError,
         InvalidTime = DayruleResult::InvalidTime,
@@ -83,8 +83,8 @@ public:
         EmptyRange = DayruleResult::EmptyRange,
         NoSuchRange = DayruleResult::NoSuchRange,
         UnreadableText = DayruleResult::UnreadableText,
-        // A range given a kind other than 0.
-        UnknownKind = 100,
+        // A range given a kind other than 0, the only one the ruler has for now.
+        NoSuchKind = DayruleResult::NoSuchKind,
     };
     Q_ENUM(RangeError)
 
@@ -221,6 +221,7 @@ private:
     void ReportColor(vcl::TColorRole role);
     QVariantMap StoreTexts(const std::vector<std::string>& starts,
                            const std::vector<std::string>& ends);
+    QList<DayruleRange> StoredRanges() const;
     void ReportRanges();
     void ReportTexts();
     void Selected(const std::string& start, const std::string& end, bool appended);

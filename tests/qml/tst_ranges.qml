@@ -107,8 +107,11 @@ TestCase {
             { tag: "not an object", ranges: ["09:00-10:00"],
               error: DayRulerItem.InvalidTime, index: 0 },
             { tag: "an unknown kind", ranges: [{ start: "09:00", end: "10:00", kind: 2 }],
-              error: DayRulerItem.UnknownKind, index: 0,
-              message: "range 0: there is no kind 2; every range is of kind 0" },
+              error: DayRulerItem.NoSuchKind, index: 0,
+              message: "range 0: its kind has no entry in the table of kinds" },
+            { tag: "a kind that is no number", ranges: [{ start: "09:00", end: "10:00",
+                                                         kind: "blocked" }],
+              error: DayRulerItem.NoSuchKind, index: 0 },
         ]
     }
 
