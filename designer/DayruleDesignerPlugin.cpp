@@ -49,23 +49,26 @@ void DayruleWidgetDesigner::initialize(QDesignerFormEditorInterface*) {
     m_initialized = true;
 }
 
-// Only the size: the widget's own defaults are its properties' defaults, and a property named
-// here would be written into every form as if the user had set it. 388 x 58 is the size hint of
-// a ruler with the default twelve slots and fonts.
+// Only the size, the one the widget asks for in Designer's font and style: the widget's own
+// defaults are its properties' defaults, and a property named here would be written into every
+// form as if the user had set it.
 QString DayruleWidgetDesigner::domXml() const {
+    const QSize hint = DayruleWidget().sizeHint();
     return QStringLiteral(R"(<ui language="c++" displayname="Day Ruler">
  <widget class="DayruleWidget" name="dayRuler">
   <property name="geometry">
    <rect>
     <x>0</x>
     <y>0</y>
-    <width>388</width>
-    <height>58</height>
+    <width>%1</width>
+    <height>%2</height>
    </rect>
   </property>
  </widget>
 </ui>
-)");
+)")
+        .arg(hint.width())
+        .arg(hint.height());
 }
 
 DayruleDesignerPlugins::DayruleDesignerPlugins(QObject* parent) : QObject(parent) {

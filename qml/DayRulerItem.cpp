@@ -1,6 +1,7 @@
 // The Quick item around the ruler: start-up, properties, ranges, and presenting the surface.
 #include "qml/DayRulerItem.h"
 
+#include "Dayrule/CaptionDate.h"
 #include "Dayrule/QuarterTimes.h"
 #include "Dayrule/RulerFit.h"
 #include "platform/qt/QtFont.h"
@@ -111,6 +112,9 @@ DayRulerItem::DayRulerItem(QQuickItem* parent) : QQuickItem(parent) {
     for (int i = 0; i < vcl::kColorRoles; ++i)
         FShownColors[i] = vcl::ColorToRGB(vcl::RoleColor(*FRuler, static_cast<TColorRole>(i)));
     FDescription = QString::fromStdString(FRuler->Description());
+    // Taken in before anyone listens: the application's font and today's date.
+    setFont(QGuiApplication::font());
+    setDate(QDate::currentDate());
     UpdateImplicitSize();
     LayoutRuler();
 }
@@ -216,14 +220,14 @@ bool DayRulerItem::halfHourIncrements() const {
 bool DayRulerItem::centerTime() const {
     return FRuler->CenterTime();
 }
-QString DayRulerItem::date() const {
-    return QString::fromStdString(FRuler->Date());
-}
 bool DayRulerItem::editRanges() const {
     return FRuler->EditRanges();
 }
 bool DayRulerItem::mergeRanges() const {
     return FRuler->MergeRanges();
+}
+bool DayRulerItem::isReadOnly() const {
+    return FRuler->ReadOnly();
 }
 
 void DayRulerItem::setTimeSlots(int count) {
@@ -244,15 +248,16 @@ void DayRulerItem::setStartHour(int hour) {
     emit startHourChanged(startHour());
 }
 
+// As the widget does: the start hour stays, so the hours in view stay (the ruler's own switch
+// would move a start hour above 12 back by 12).
 void DayRulerItem::setAmpmFormat(bool on) {
-    const bool before = ampmFormat();
+    if (on == ampmFormat()) return;
     const int hour = startHour();
     FRuler->SetAMPMFormat(on);
-    if (ampmFormat() == before) return;
+    FRuler->SetStartHour(hour);
     UpdateImplicitSize();
     ReportTexts();
     emit ampmFormatChanged(on);
-    if (startHour() != hour) emit startHourChanged(startHour());
 }
 
 void DayRulerItem::setHalfHourIncrements(bool on) {
@@ -269,12 +274,38 @@ void DayRulerItem::setCenterTime(bool on) {
     emit centerTimeChanged(on);
 }
 
-void DayRulerItem::setDate(const QString& date) {
-    const std::string before = FRuler->Date();
-    FRuler->SetDate(date.toStdString());
-    if (FRuler->Date() == before) return;
-    UpdateImplicitSize();
-    emit dateChanged(this->date());
+void DayRulerItem::setDate(const QDate& date) {
+    // An invalid QDate reads as year, month and day 0: no date, so no caption.
+    const bool shown = vcl::ShowCaptionDate(*FRuler, date.year(), date.month(), date.day());
+    ReportDate(shown ? date : QDate());
+}
+
+void DayRulerItem::setDateText(const QString& text) {
+    vcl::ShowCaptionText(*FRuler, text.toStdString());
+    int year = 0, month = 0, day = 0;
+    const bool read = vcl::CaptionDate(*FRuler, year, month, day);
+    ReportDate(read ? QDate(year, month, day) : QDate());
+}
+
+void DayRulerItem::ReportDate(const QDate& date) {
+    const QString text =
+        FRuler->CaptionShown() ? QString::fromStdString(FRuler->Date()) : QString();
+    const bool dateChanged = date != FDate, textChanged = text != FDateText;
+    FDate = date;
+    FDateText = text;
+    if (textChanged) {
+        UpdateImplicitSize();
+        emit dateTextChanged(FDateText);
+    }
+    if (dateChanged) emit this->dateChanged(FDate);
+}
+
+void DayRulerItem::setReadOnly(bool on) {
+    if (on == isReadOnly()) return;
+    FRuler->SetReadOnly(on);
+    // A drag it cancelled takes its band along.
+    Present();
+    emit readOnlyChanged(on);
 }
 
 void DayRulerItem::setEditRanges(bool on) {
@@ -378,18 +409,38 @@ QFont DayRulerItem::dateTextFont() const {
 
 void DayRulerItem::setFont(const QFont& font) {
     const vcl::TFont wanted = vcl::FromQFont(font, FRuler->Font()->Color());
-    if (wanted == *FRuler->Font()) return;
-    FRuler->SetFont(&wanted);
+    if (!(wanted == *FRuler->Font())) {
+        FRuler->SetFont(&wanted);
+        UpdateImplicitSize();
+        emit fontChanged(this->font());
+    }
+    FollowFont();
+}
+
+// The caption's font is the labels' in bold until one is chosen.
+void DayRulerItem::FollowFont() {
+    if (FDateFontChosen) return;
+    QFont bold = font();
+    bold.setBold(true);
+    const vcl::TFont wanted = vcl::FromQFont(bold, FRuler->DateTextFont()->Color());
+    if (wanted == *FRuler->DateTextFont()) return;
+    FRuler->SetDateTextFont(&wanted);
     UpdateImplicitSize();
-    emit fontChanged(this->font());
+    emit dateTextFontChanged(dateTextFont());
 }
 
 void DayRulerItem::setDateTextFont(const QFont& font) {
+    FDateFontChosen = true;
     const vcl::TFont wanted = vcl::FromQFont(font, FRuler->DateTextFont()->Color());
     if (wanted == *FRuler->DateTextFont()) return;
     FRuler->SetDateTextFont(&wanted);
     UpdateImplicitSize();
     emit dateTextFontChanged(dateTextFont());
+}
+
+void DayRulerItem::resetDateTextFont() {
+    FDateFontChosen = false;
+    FollowFont();
 }
 
 // ---- ranges --------------------------------------------------------------------------------

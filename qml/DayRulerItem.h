@@ -19,6 +19,7 @@
 #include "platform/qt/SurfaceView.h"
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QList>
 #include <QQuickItem>
@@ -39,7 +40,10 @@ class DayRulerItem : public QQuickItem, public vcl::TSurfaceView {
     Q_PROPERTY(bool halfHourIncrements READ halfHourIncrements WRITE setHalfHourIncrements NOTIFY
                    halfHourIncrementsChanged)
     Q_PROPERTY(bool centerTime READ centerTime WRITE setCenterTime NOTIFY centerTimeChanged)
-    Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
+    // The caption's date, a JavaScript Date in QML (its day counts), shown in the user's short
+    // date format; an invalid Date shows no caption. dateText is the caption as text.
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText WRITE setDateText NOTIFY dateTextChanged)
     // Colours read as they show now; `undefined` gives one its default back, which follows the
     // application's palette.
     Q_PROPERTY(QColor color READ color WRITE setColor RESET resetColor NOTIFY colorChanged)
@@ -59,15 +63,18 @@ class DayRulerItem : public QQuickItem, public vcl::TSurfaceView {
                    textColorChanged)
     Q_PROPERTY(QColor dateTextColor READ dateTextColor WRITE setDateTextColor RESET
                    resetDateTextColor NOTIFY dateTextColorChanged)
-    // The hour labels' font and the date caption's.
+    // The hour labels' font, the application's when the ruler is made, and the date caption's,
+    // which is `font` in bold until it is set (`undefined` gives that back).
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    Q_PROPERTY(
-        QFont dateTextFont READ dateTextFont WRITE setDateTextFont NOTIFY dateTextFontChanged)
+    Q_PROPERTY(QFont dateTextFont READ dateTextFont WRITE setDateTextFont RESET resetDateTextFont
+                   NOTIFY dateTextFontChanged)
     // A list of {start, end, kind}. Writing a list the ruler cannot show stores nothing and
     // warns; setRanges() says why instead.
     Q_PROPERTY(QVariantList ranges READ ranges WRITE writeRanges NOTIFY rangesChanged)
     Q_PROPERTY(bool editRanges READ editRanges WRITE setEditRanges NOTIFY editRangesChanged)
     Q_PROPERTY(bool mergeRanges READ mergeRanges WRITE setMergeRanges NOTIFY mergeRangesChanged)
+    // The user changes no range, by the mouse, fingers or keys; the caret keys still move.
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // For assistive technology: what the ruler shows ("00:00 to 12:00, quarter hours") and the
     // ranges in words ("09:00 to 10:30, 13:00 to 14:00", empty without ranges).
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
@@ -96,7 +103,8 @@ public:
     bool ampmFormat() const;
     bool halfHourIncrements() const;
     bool centerTime() const;
-    QString date() const;
+    QDate date() const { return FDate; }
+    QString dateText() const { return FDateText; }
     QColor color() const;
     QColor lineColor() const;
     QColor shadowColor() const;
@@ -111,6 +119,7 @@ public:
     QVariantList ranges() const;
     bool editRanges() const;
     bool mergeRanges() const;
+    bool isReadOnly() const;
     QString description() const { return FDescription; }
     QString rangesText() const { return FRangesText; }
 
@@ -119,7 +128,8 @@ public:
     void setAmpmFormat(bool on);
     void setHalfHourIncrements(bool on);
     void setCenterTime(bool on);
-    void setDate(const QString& date);
+    void setDate(const QDate& date);
+    void setDateText(const QString& text);
     void setColor(const QColor& c);
     void setLineColor(const QColor& c);
     void setShadowColor(const QColor& c);
@@ -140,13 +150,15 @@ public:
     void resetDateTextColor() { setDateTextColor({}); }
     void setFont(const QFont& font);
     void setDateTextFont(const QFont& font);
+    void resetDateTextFont();
     void writeRanges(const QVariantList& ranges);
     void setEditRanges(bool on);
     void setMergeRanges(bool on);
+    void setReadOnly(bool on);
 
     // Each returns {ok, error, index, message}: error a RangeError, index the position of the
     // refused range (-1 when none applies), message a sentence such as "range 1: a time after
-    // 23:45, the ruler's last quarter". A refused call stores nothing.
+    // 23:45, the ruler's last quarter" (which counts from 1). A refused call stores nothing.
     Q_INVOKABLE QVariantMap setRanges(const QVariantList& ranges);
     Q_INVOKABLE QVariantMap addRange(const QVariant& start, const QVariant& end);
     Q_INVOKABLE QVariantMap removeRange(int index);
@@ -163,7 +175,8 @@ Q_SIGNALS:
     void ampmFormatChanged(bool on);
     void halfHourIncrementsChanged(bool on);
     void centerTimeChanged(bool on);
-    void dateChanged(const QString& date);
+    void dateChanged(const QDate& date);
+    void dateTextChanged(const QString& text);
     void colorChanged(const QColor& color);
     void lineColorChanged(const QColor& color);
     void shadowColorChanged(const QColor& color);
@@ -177,6 +190,7 @@ Q_SIGNALS:
     void dateTextFontChanged(const QFont& font);
     void editRangesChanged(bool on);
     void mergeRangesChanged(bool on);
+    void readOnlyChanged(bool on);
     void descriptionChanged();
     void rangesTextChanged();
     // The stored ranges changed, by the user or by a call.
@@ -216,6 +230,8 @@ private:
     void LayoutRuler();
     void FollowPixelRatio();
     void UpdateImplicitSize();
+    void ReportDate(const QDate& date);
+    void FollowFont();
     QColor ShownColor(vcl::TColorRole role) const;
     void SetColor(vcl::TColorRole role, const QColor& color);
     void ReportColor(vcl::TColorRole role);
@@ -239,6 +255,10 @@ private:
     bool FNewTexture = true;
     QList<DayruleRange> FKnownRanges;
     std::array<vcl::TColor, vcl::kColorRoles> FShownColors{};
+    QDate FDate;
+    QString FDateText;
+    // dateTextFont was set: it no longer follows font.
+    bool FDateFontChosen = false;
     QString FDescription;
     QString FRangesText;
     Touch FTouch;

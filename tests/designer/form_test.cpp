@@ -24,10 +24,13 @@ TEST(DesignerForm, TheRulerShowsThePropertiesTheFileSets) {
     EXPECT_TRUE(ruler.ampmFormat());
     EXPECT_TRUE(ruler.halfHourIncrements());
     EXPECT_FALSE(ruler.centerTime());
-    EXPECT_EQ(ruler.date(), "7/4/26");
+    EXPECT_EQ(ruler.date(), QDate(2026, 7, 4));
+    // In the default short date format.
+    EXPECT_EQ(ruler.dateText(), "7/4/26");
     EXPECT_EQ(ruler.selectedColor(), QColor(255, 128, 0));
     EXPECT_TRUE(ruler.editRanges());
     EXPECT_FALSE(ruler.mergeRanges());
+    EXPECT_TRUE(ruler.isReadOnly());
     // 9 points at 96 pixels per inch.
     EXPECT_EQ(ruler.dateTextFont().family(), "DejaVu Sans");
     EXPECT_EQ(ruler.dateTextFont().pixelSize(), 12);

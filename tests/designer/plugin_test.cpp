@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QPalette>
 #include <QPluginLoader>
@@ -47,6 +48,13 @@ TEST(DesignerPlugin, OffersTheDayWidgetInAGroupOfItsOwn) {
     EXPECT_TRUE(w->isInitialized());
 }
 
+// Halfway between two colours, channel by channel, rounded up: docs/widget.md's default of
+// lineSelectColor.
+QColor Halfway(const QColor& a, const QColor& b) {
+    return QColor((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
+                  (a.blue() + b.blue() + 1) / 2);
+}
+
 // The defaults docs/widget.md gives, read from a widget the plugin made.
 TEST(DesignerPlugin, CreatesAWidgetWithTheDocumentedDefaults) {
     QDesignerCustomWidgetInterface* w = DayWidget();
@@ -57,6 +65,7 @@ TEST(DesignerPlugin, CreatesAWidgetWithTheDocumentedDefaults) {
     EXPECT_STREQ(ruler->metaObject()->className(), "DayruleWidget");
     EXPECT_EQ(ruler->parent(), &form);
 
+    const QPalette palette = form.palette();
     const struct {
         const char* Name;
         QVariant Value;
@@ -68,21 +77,21 @@ TEST(DesignerPlugin, CreatesAWidgetWithTheDocumentedDefaults) {
         {"centerTime", false},
         {"editRanges", false},
         {"mergeRanges", false},
-        {"lineSelectColor", QColor(0x80, 0x80, 0x80)},
-        {"color", QApplication::palette().color(QPalette::Button)},
-        {"selectedColor", QApplication::palette().color(QPalette::Highlight)},
+        {"readOnly", false},
+        {"date", QDate::currentDate()},
+        {"color", palette.color(QPalette::Button)},
+        {"lineColor", palette.color(QPalette::ButtonText)},
+        {"selectedColor", palette.color(QPalette::Highlight)},
+        {"lineSelectColor",
+         Halfway(palette.color(QPalette::Button), palette.color(QPalette::ButtonText))},
+        {"font", form.font()},
     };
     for (const auto& d : defaults) EXPECT_EQ(ruler->property(d.Name), d.Value) << d.Name;
-    const QFont labels = ruler->property("font").value<QFont>();
-    EXPECT_EQ(labels.family(), "MS Sans Serif");
-    EXPECT_EQ(labels.pixelSize(), 11);
-    const QFont caption = ruler->property("dateTextFont").value<QFont>();
-    EXPECT_EQ(caption.family(), "MS Sans Serif");
-    EXPECT_TRUE(caption.bold());
-    // Today's date in the short date format ("m/d/yy" by default).
-    EXPECT_TRUE(ruler->property("date").toString().contains(
-        QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2}$"))));
-    EXPECT_EQ(ruler->sizeHint(), QSize(388, 58));
+    QFont bold = form.font();
+    bold.setBold(true);
+    EXPECT_EQ(ruler->property("dateTextFont").value<QFont>().family(), bold.family());
+    EXPECT_TRUE(ruler->property("dateTextFont").value<QFont>().bold());
+    EXPECT_TRUE(ruler->property("ranges").isValid());
 }
 
 // Designer drops a new ruler at the geometry domXml gives, and writes into the form every

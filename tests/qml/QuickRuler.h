@@ -28,10 +28,11 @@ public:
             FView.setPosition(screen->geometry().topLeft() + QPoint(50, 50));
         }
         QQmlComponent component(FView.engine());
-        component.setData(("import QtQuick\nimport Dayrule\nDayRuler { width: 772; startHour: 8\n" +
-                           properties + "\n}")
-                              .toUtf8(),
-                          QUrl());
+        component.setData(
+            ("import QtQuick\nimport Dayrule\nDayRuler { width: 772; height: 58; startHour: 8\n" +
+             properties + "\n}")
+                .toUtf8(),
+            QUrl());
         FRuler.reset(qobject_cast<QQuickItem*>(component.create()));
         EXPECT_NE(FRuler, nullptr) << component.errorString().toStdString();
         if (!FRuler) return;

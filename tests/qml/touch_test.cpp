@@ -141,6 +141,17 @@ int ChangedInBand(QuickRuler& r, const QImage& a, const QImage& b, int from, int
     return changed;
 }
 
+TEST_F(Touch, AFingerChangesNothingReadOnly) {
+    QuickRuler r("editRanges: true; readOnly: true");
+    ASSERT_TRUE(r.Add("09:00", "10:30"));
+    FingerDrag(r, r.Middle(12), r.Middle(16));
+    FingerDrag(r, r.Edge(10), r.Edge(12));
+    QTest::touchEvent(&r.View(), Screen()).press(0, r.Middle(6));
+    QTest::qWait(3 * kHold);
+    QTest::touchEvent(&r.View(), Screen()).release(0, r.Middle(6));
+    EXPECT_EQ(r.Ranges(), QStringList{"09:00-10:30"});
+}
+
 // Another item taking the finger over (a flickable that scrolls, say) ends the drag: the time
 // it covered is not stored, and the rubber band goes with it.
 TEST_F(Touch, AFingerTakenAwayStoresNothing) {

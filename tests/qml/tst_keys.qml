@@ -37,6 +37,7 @@ TestCase {
             id: ruler
             y: 20
             width: 772
+            height: 58
             startHour: 8
         }
         Item {

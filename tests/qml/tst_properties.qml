@@ -28,8 +28,7 @@ TestCase {
         return ruler
     }
 
-    // The widget's defaults (docs/widget.md), and the size it asks for: twelve slots of 32
-    // pixels and the bevels, 58 rows.
+    // The widget's defaults (docs/widget.md).
     function test_defaults() {
         var ruler = makeRuler()
         compare(ruler.timeSlots, 12)
@@ -39,16 +38,25 @@ TestCase {
         compare(ruler.centerTime, false)
         compare(ruler.editRanges, false)
         compare(ruler.mergeRanges, false)
+        compare(ruler.readOnly, false)
         compare(ruler.ranges, [])
         compare(ruler.lineSelectColor, Qt.color("#808080"))
-        compare(ruler.font.family, "MS Sans Serif")
-        compare(ruler.font.pixelSize, 11)
+        compare(ruler.font.family, Qt.application.font.family)
+        compare(ruler.dateTextFont.family, Qt.application.font.family)
         compare(ruler.dateTextFont.bold, true)
-        verify(/^\d{1,2}\/\d{1,2}\/\d{2}$/.test(ruler.date), ruler.date)
+        compare(ruler.date.toDateString(), new Date().toDateString())
+        verify(/^\d{1,2}\/\d{1,2}\/\d{2}$/.test(ruler.dateText), ruler.dateText)
+        compare(ruler.width, ruler.implicitWidth)
+        compare(ruler.activeFocusOnTab, true)
+    }
+
+    // With the ruler's classic font the item asks for the classic size: twelve slots of 32
+    // pixels and the bevels, 58 rows.
+    function test_classic_size() {
+        var ruler = makeRuler({ "font.family": "MS Sans Serif", "font.pixelSize": 11 })
+        compare(ruler.dateTextFont.pixelSize, 11)
         compare(ruler.implicitWidth, 388)
         compare(ruler.implicitHeight, 58)
-        compare(ruler.width, 388)
-        compare(ruler.activeFocusOnTab, true)
     }
 
     function test_writes_data() {
@@ -62,8 +70,11 @@ TestCase {
             { tag: "centred labels", property: "centerTime", value: true, read: true, notifies: 1 },
             { tag: "editing", property: "editRanges", value: true, read: true, notifies: 1 },
             { tag: "merging", property: "mergeRanges", value: true, read: true, notifies: 1 },
-            { tag: "a date", property: "date", value: "7/4/26", read: "7/4/26", notifies: 1 },
-            { tag: "no date", property: "date", value: "soon", read: "0/0/0", notifies: 1 },
+            { tag: "a date text", property: "dateText", value: "7/4/26", read: "7/4/26",
+              notifies: 1 },
+            { tag: "no date text", property: "dateText", value: "soon", read: "0/0/0",
+              notifies: 1 },
+            { tag: "read only", property: "readOnly", value: true, read: true, notifies: 1 },
         ]
     }
 
@@ -77,14 +88,44 @@ TestCase {
         compare(spy.count, data.notifies)
     }
 
-    function test_ampm_moves_a_late_start_hour() {
+    // As on the widget, switching to AM/PM keeps the hours in view.
+    function test_ampm_keeps_the_start_hour() {
         var ruler = makeRuler({ startHour: 14 })
         spy.clear()
         spy.target = ruler
         spy.signalName = "startHourChanged"
         ruler.ampmFormat = true
-        compare(ruler.startHour, 2)
-        compare(spy.count, 1)
+        compare(ruler.startHour, 14)
+        compare(spy.count, 0)
+    }
+
+    // The date is a calendar day, shown in the short date format; an invalid Date shows no
+    // caption, and a caption text reads back as the day it names.
+    function test_date_and_its_text() {
+        var ruler = makeRuler()
+        var texts = []
+        ruler.dateTextChanged.connect(function (text) { texts.push(text) })
+        ruler.date = new Date(2026, 6, 4)
+        compare(ruler.dateText, "7/4/26")
+        compare(ruler.date.getFullYear(), 2026)
+        ruler.date = new Date(NaN)
+        compare(ruler.dateText, "")
+        compare(isNaN(ruler.date.getTime()), true)
+        ruler.dateText = "12/24/26"
+        compare(ruler.date.getMonth(), 11)
+        compare(ruler.date.getDate(), 24)
+        compare(texts, ["7/4/26", "", "12/24/26"])
+    }
+
+    function test_the_caption_font_follows_the_labels_until_set() {
+        var ruler = makeRuler({ "font.pixelSize": 20 })
+        compare(ruler.dateTextFont.pixelSize, 20)
+        ruler.dateTextFont = Qt.font({ family: "DejaVu Sans", pixelSize: 9 })
+        ruler.font.pixelSize = 14
+        compare(ruler.dateTextFont.pixelSize, 9)
+        ruler.dateTextFont = undefined
+        compare(ruler.dateTextFont.pixelSize, 14)
+        compare(ruler.dateTextFont.bold, true)
     }
 
     function test_colour_resets_to_the_palette() {
@@ -101,7 +142,7 @@ TestCase {
     }
 
     function test_implicit_size_follows_the_slots() {
-        var ruler = makeRuler({ timeSlots: 24 })
+        var ruler = makeRuler({ timeSlots: 24, "font.family": "MS Sans Serif", "font.pixelSize": 11 })
         compare(ruler.implicitWidth, 4 + 24 * 32)
         ruler.timeSlots = 6
         compare(ruler.implicitWidth, 4 + 6 * 32)
@@ -130,7 +171,7 @@ TestCase {
     // columns on either side show what lies behind it. Row 30 crosses the hour-label band, whose
     // column 1 is the bevel's shadow edge and whose last column its highlight edge.
     function test_picture_is_the_rulers_centred_by_the_width_rule() {
-        var ruler = createTemporaryObject(rulerComponent, backdrop, { width: 400 })
+        var ruler = createTemporaryObject(rulerComponent, backdrop, { width: 400, height: 58 })
         var image
         tryVerify(function () {
             image = grabImage(backdrop)

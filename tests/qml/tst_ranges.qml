@@ -18,6 +18,7 @@ TestCase {
         // A working day: twelve slots from 8:00 on 772 pixels, each quarter 16 pixels wide.
         DayRuler {
             width: 772
+            height: 58
             startHour: 8
         }
     }
@@ -92,7 +93,7 @@ TestCase {
         return [
             { tag: "after the last quarter", ranges: [{ start: "23:50", end: "00:00" }],
               error: DayRulerItem.AfterLastQuarter, index: 0,
-              message: "range 0: a time after 23:45, the ruler's last quarter" },
+              message: "range 1: a time after 23:45, the ruler's last quarter" },
             { tag: "empty", ranges: [{ start: "09:00", end: "10:00" },
                                      { start: "10:00", end: "09:50" }],
               error: DayRulerItem.EmptyRange, index: 1 },
@@ -108,7 +109,7 @@ TestCase {
               error: DayRulerItem.InvalidTime, index: 0 },
             { tag: "an unknown kind", ranges: [{ start: "09:00", end: "10:00", kind: 2 }],
               error: DayRulerItem.NoSuchKind, index: 0,
-              message: "range 0: its kind has no entry in the table of kinds" },
+              message: "range 1: its kind has no entry in the table of kinds" },
             { tag: "a kind that is no number", ranges: [{ start: "09:00", end: "10:00",
                                                          kind: "blocked" }],
               error: DayRulerItem.NoSuchKind, index: 0 },
@@ -146,7 +147,7 @@ TestCase {
         compare(texts(ruler), ["09:00-10:00/0", "11:00-12:00/0"])
         var none = ruler.removeRange(2)
         compare(none.error, DayRulerItem.NoSuchRange)
-        compare(none.message, "range 2: there is no such range")
+        compare(none.message, "range 3: there is no such range")
         compare(ruler.removeRange(-1).ok, false)
         verify(ruler.removeRange(0).ok)
         compare(texts(ruler), ["11:00-12:00/0"])
@@ -222,6 +223,22 @@ TestCase {
         mouseDrag(ruler, middle(4), 5, 5 * 16, 0)
         compare(ruler.ranges, [])
         compare(changed.count, 0)
+    }
+
+    // Read only, the user changes nothing, by the mouse or by the keys; calls still do.
+    function test_read_only_stores_nothing_the_user_does() {
+        var ruler = makeRuler({ readOnly: true, editRanges: true })
+        verify(ruler.addRange("09:00", "10:30").ok)
+        changed.clear()
+        mouseDrag(ruler, middle(12), bandY, 5 * 16, 0)
+        mouseDrag(ruler, edge(10), bandY, 2 * 16, 0)
+        mouseClick(ruler, middle(6), bandY, Qt.RightButton)
+        ruler.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Delete)
+        compare(texts(ruler), ["09:00-10:30/0"])
+        compare(changed.count, 0)
+        compare(selected.count, 0)
     }
 
     function test_disabled_takes_no_mouse() {
