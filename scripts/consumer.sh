@@ -14,8 +14,9 @@
 #
 # Against both prefixes it builds and runs the programs of Qt's other two places: the .ui
 # program (examples/ui, a form of Designer's through uic) and the QML program (examples/qml,
-# which finds `import Dayrule` on QML_IMPORT_PATH from the prefix), each offscreen with --check;
-# and the installed Designer plugin and QML module must find their libraries. Last, the project
+# which finds `import Dayrule` on QML_IMPORT_PATH from the prefix), each offscreen with --check,
+# and against the static prefix the README's Designer and QML snippets as they stand; and the
+# installed Designer plugin and QML module must find their libraries. Last, the project
 # configures and builds its libraries with Qt Quick and Designer's plugin interface hidden.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -121,6 +122,37 @@ extract_snippets() { # <folder>
     inside && /^```$/ { inside = 0; file = ""; close(path); next }
     inside { print > path }
   ' README.md
+}
+
+# The README's Designer and QML snippets: the .ui program (with the form of examples/ui) built
+# against the prefix, and the Qt Quick program, which links nothing of the package, run offscreen
+# until its Main.qml has stored the ranges it adds, with the module found on QML_IMPORT_PATH.
+check_qt_snippets() { # <prefix> (after check_snippets, which extracted them)
+  local snippets=$work/snippets qml log pid
+  for file in shop/CMakeLists.txt shop/main.cpp daybook/CMakeLists.txt daybook/main.cpp \
+    daybook/Main.qml; do
+    [ -s "$snippets/$file" ] || fail "README.md has no $file snippet"
+  done
+  cp "$root/examples/ui/OpeningHours.ui" "$snippets/shop/"
+  for project in shop daybook; do
+    quiet cmake -S "$snippets/$project" -B "$snippets/$project-build" "${common[@]}" \
+      -DCMAKE_PREFIX_PATH="$1"
+    quiet cmake --build "$snippets/$project-build"
+  done
+  qml=$(find "$1" -path '*/Dayrule/qmldir' | head -n1)
+  log=$work/daybook.log
+  mkdir -p -m 700 "$work/runtime"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+    QML_IMPORT_PATH="$(dirname "$(dirname "$qml")")" "$snippets/daybook-build/daybook" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q '"start":"13:00"' "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -q '"start":"13:00"' "$log" || { cat "$log" >&2; fail "the README's QML program did not run"; }
 }
 
 run_check() { # <expected line> <program> [environment...]: runs program --check offscreen
@@ -237,6 +269,7 @@ check_schedule_snippet "$work/static-prefix" static
 quiet cmake -S "$root/examples/qml" -B "$work/qml-example" "${common[@]}"
 quiet cmake --build "$work/qml-example" -j "$jobs"
 check_qt_places "$work/static-prefix"
+check_qt_snippets "$work/static-prefix"
 
 step "install, shared; find_package"
 install_package shared ON
