@@ -141,6 +141,7 @@ check_qt_snippets() { # <prefix> (after check_snippets, which extracted them)
   done
   qml=$(find "$1" -path '*/Dayrule/qmldir' | head -n1)
   log=$work/daybook.log
+  : >"$log"
   mkdir -p -m 700 "$work/runtime"
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
     QML_IMPORT_PATH="$(dirname "$(dirname "$qml")")" "$snippets/daybook-build/daybook" >"$log" 2>&1 &
@@ -186,7 +187,7 @@ check_qt_places() { # <prefix>: the .ui and the QML programs, and the installed 
 
 check_snippets() { # <prefix>
   local snippets=$work/snippets
-  mkdir -p "$snippets/headless" "$snippets/planner"
+  mkdir -p "$snippets/headless" "$snippets/planner" "$snippets/shop" "$snippets/daybook"
   extract_snippets "$snippets"
   for project in headless planner; do
     [ -s "$snippets/$project/CMakeLists.txt" ] && [ -s "$snippets/$project/main.cpp" ] ||
