@@ -12,12 +12,10 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QStyleHints>
 #include <QtQml/qqmlinfo.h>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 using vcl::TColorRole;
 
