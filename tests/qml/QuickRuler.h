@@ -44,6 +44,9 @@ public:
     }
 
     QQuickItem& Ruler() const { return *FRuler; }
+    // The ruler, no longer deleted with this: for a test that deletes it itself.
+    QQuickItem* Take() { return FRuler.release(); }
+    bool HasRuler() const { return FRuler != nullptr; }
     QQuickView& View() { return FView; }
 
     // Window coordinates of quarter q's left tick and of its middle, in the selection band.

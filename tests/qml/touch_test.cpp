@@ -6,6 +6,7 @@
 #include "QuickRuler.h"
 #include "support/QtPrinters.h"
 
+#include <QPointer>
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -28,12 +29,12 @@ void FingerDrag(QuickRuler& r, QPoint from, QPoint to) {
 }
 
 class Touch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // Held this long, a finger is a long press; short, so the tests need not wait.
-        QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHold);
-    }
+public:
+    // Held this long, a finger is a long press; short, so the tests need not wait.
     static constexpr int kHold = 60;
+
+protected:
+    void SetUp() override { QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHold); }
 };
 
 TEST_F(Touch, AFingerDragSelectsAsTheMouseDoes) {
@@ -186,4 +187,80 @@ TEST_F(Touch, AMouseDragTakenAwayStoresNothingEither) {
     EXPECT_EQ(ChangedInBand(r, before, r.Shown(), 0, 48), 0);
 }
 
+// Deletes the ruler when its ranges change, as QML's destroy() does: later, from the event loop.
+// Qt Quick itself goes on delivering the event that raised the signal to the item, so an item
+// deleted at once in such a slot takes Qt down with it (Qt 6.4); QML's destroy() and
+// deleteLater() are the ways.
+class RulerDeleter : public QObject {
+    Q_OBJECT
+public:
+    explicit RulerDeleter(QuickRuler& r) : FRuler(r) {
+        connect(&r.Ruler(), SIGNAL(rangesChanged()), this, SLOT(deleteRuler()));
+    }
+
+public slots:
+    void deleteRuler() { FRuler.Take()->deleteLater(); }
+
+private:
+    QuickRuler& FRuler;
+};
+
+struct DeleteCase {
+    const char* Name;
+    const char* Properties;
+    void (*Gesture)(QuickRuler& r);
+};
+
+class DeleteInSlot : public Touch, public ::testing::WithParamInterface<DeleteCase> {};
+
+// The gesture finishes, and the ruler goes with the next turn of the event loop; nothing of it
+// is touched afterwards (the sanitizer run would see that).
+TEST_P(DeleteInSlot, TheRulerGoesAfterTheGesture) {
+    const DeleteCase& c = GetParam();
+    QuickRuler r(c.Properties);
+    ASSERT_TRUE(r.Add("09:00", "10:30"));
+    const QPointer<QQuickItem> ruler(&r.Ruler());
+    const RulerDeleter deleter(r);
+    c.Gesture(r);
+    QTest::qWait(20);
+    EXPECT_TRUE(ruler.isNull()) << "the gesture changed no range";
+    EXPECT_FALSE(r.HasRuler());
+    // The paint pump presents the rulers there are, and none that has gone.
+    QuickRuler next;
+    ASSERT_TRUE(next.Add("09:00", "10:30"));
+    QTest::qWait(20);
+    EXPECT_EQ(QColor(next.Shown().pixel(next.Middle(6))),
+              next.Ruler().property("selectedColor").value<QColor>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, DeleteInSlot,
+    ::testing::Values(DeleteCase{"MouseRelease", "",
+                                 [](QuickRuler& r) {
+                                     QTest::mousePress(&r.View(), Qt::LeftButton, {}, r.Middle(12));
+                                     QTest::mouseMove(&r.View(), r.Middle(14));
+                                     QTest::mouseRelease(&r.View(), Qt::LeftButton, {},
+                                                         r.Middle(14));
+                                 }},
+                      DeleteCase{"FingerLift", "",
+                                 [](QuickRuler& r) { FingerDrag(r, r.Middle(12), r.Middle(14)); }},
+                      DeleteCase{"EnterKey", "",
+                                 [](QuickRuler& r) {
+                                     r.Ruler().forceActiveFocus();
+                                     QTest::keyClick(&r.View(), Qt::Key_Return);
+                                 }},
+                      DeleteCase{"RightClickOnABlock", "editRanges: true",
+                                 [](QuickRuler& r) {
+                                     QTest::mouseClick(&r.View(), Qt::RightButton, {}, r.Middle(6));
+                                 }},
+                      DeleteCase{"FingerHeldOnABlock", "editRanges: true",
+                                 [](QuickRuler& r) {
+                                     QTest::touchEvent(&r.View(), Screen()).press(0, r.Middle(6));
+                                     QTest::qWait(3 * Touch::kHold);
+                                     QTest::touchEvent(&r.View(), Screen()).release(0, r.Middle(6));
+                                 }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
+
+#include "touch_test.moc"
