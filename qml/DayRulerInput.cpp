@@ -156,7 +156,7 @@ bool DayRulerItem::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const std::optional<vcl::Word> code = vcl::VirtualKeyOf(key->key());
-        if (code && FRuler->ClaimsKey(*code, vcl::KeyShiftState(*key))) {
+        if (code && FRuler->WouldTakeKey(*code, vcl::KeyShiftState(*key))) {
             key->accept();
             return true;
         }

@@ -3,7 +3,6 @@
 
 #include "Dayrule/CaptionDate.h"
 #include "Dayrule/QuarterTimes.h"
-#include "Dayrule/RulerFit.h"
 #include "platform/qt/QtFont.h"
 #include "platform/qt/Startup.h"
 #include "widget/schedule/QuarterGrid.h"
@@ -100,6 +99,10 @@ DayRulerItem::DayRulerItem(QQuickItem* parent) : QQuickItem(parent) {
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
     FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
+    // As in the widget: labels that thin out on a narrow ruler, and lines of one width at any
+    // device pixel ratio.
+    FRuler->SetFitLabels(true);
+    FRuler->SetEvenLines(true);
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     setAcceptTouchEvents(true);
@@ -177,8 +180,8 @@ void DayRulerItem::FollowPixelRatio() {
 }
 
 void DayRulerItem::UpdateImplicitSize() {
-    const vcl::RulerFit fit = vcl::FitRuler(*FRuler);
-    setImplicitSize(fit.Width, fit.Height);
+    const vcl::TRulerSize size = FRuler->SizeHints();
+    setImplicitSize(size.Width, size.Height);
 }
 
 void DayRulerItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
