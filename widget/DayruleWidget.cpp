@@ -1,8 +1,8 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
+#include "Dayrule/CaptionDate.h"
 #include "platform/qt/GraphicHost.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
-#include "platform/text/DateTime.h"
-#include "widget/Keys.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
 #include "widget/WidgetPrivate.h"
@@ -95,28 +95,17 @@ void DayruleWidgetPrivate::FollowLanguage() {
     if (Made(q)) SyncAccessible();
 }
 
-// The caption's text is the date written in the short date format; the date itself is kept, since
-// a two-digit year would not read back as it was.
 void DayruleWidgetPrivate::SetDate(const QDate& date) {
-    vcl::TDateTime value = 0;
-    const bool shown =
-        date.isValid() && vcl::TryEncodeDate(date.year(), date.month(), date.day(), value);
-    if (shown) FRuler->SetDate(vcl::DateToStr(value));
-    FRuler->SetCaptionShown(shown);
+    // An invalid QDate reads as year, month and day 0: no date, so no caption.
+    const bool shown = vcl::ShowCaptionDate(*FRuler, date.year(), date.month(), date.day());
     ReportDate(shown ? date : QDate(), shown ? FRuler->Date() : std::string());
 }
 
 void DayruleWidgetPrivate::SetDateText(const QString& text) {
-    FRuler->SetDate(text.toStdString());
-    FRuler->SetCaptionShown(true);
-    vcl::TDateTime value = 0;
-    QDate date;
-    if (vcl::TryStrToDate(FRuler->Date(), value)) {
-        int year = 0, month = 0, day = 0;
-        vcl::DecodeDate(value, year, month, day);
-        date = QDate(year, month, day);
-    }
-    ReportDate(date, FRuler->Date());
+    vcl::ShowCaptionText(*FRuler, text.toStdString());
+    int year = 0, month = 0, day = 0;
+    const bool read = vcl::CaptionDate(*FRuler, year, month, day);
+    ReportDate(read ? QDate(year, month, day) : QDate(), FRuler->Date());
 }
 
 void DayruleWidgetPrivate::ReportDate(const QDate& date, const std::string& text) {
@@ -260,8 +249,8 @@ bool DayruleWidget::event(QEvent* event) {
         // The ruler's keys work while it has the focus, also where the window has a shortcut
         // on them (Delete, say).
         auto* key = static_cast<QKeyEvent*>(event);
-        const std::optional<vcl::Word> code = dayrule_widget::VirtualKeyOf(key->key());
-        if (code && d->Ruler().WouldTakeKey(*code, dayrule_widget::KeyShiftState(*key))) {
+        const std::optional<vcl::Word> code = vcl::VirtualKeyOf(key->key());
+        if (code && d->Ruler().WouldTakeKey(*code, vcl::KeyShiftState(*key))) {
             key->accept();
             return true;
         }

@@ -2,6 +2,7 @@
 // What DayruleWidget keeps behind its Qt-only header: the ruler, the host widget that presents
 // it, and what the widget last reported, so that every signal fires exactly when a value changed.
 
+#include "Dayrule/ColorRoles.h"
 #include "Dayrule/Dayrule.h"
 #include "dayrule/DayruleWidget.h"
 #include "widget/Accessible.h"
@@ -22,19 +23,8 @@ namespace dayrule_widget {
 class PointerFeedback;
 }
 
-// The colour properties, in the order of the table in Appearance.cpp.
-enum class DayruleColor {
-    Background,
-    Line,
-    Shadow,
-    Highlight,
-    DateBox,
-    LineSelect,
-    Selected,
-    Text,
-    DateText,
-    Count
-};
+// The colour properties, as the ruler's table of them names them.
+using DayruleColor = vcl::TColorRole;
 
 class DayruleWidgetPrivate {
 public:

@@ -16,25 +16,6 @@ namespace vcl {
 
 namespace {
 
-// Every live host, for the paint pump to present after it ran.
-std::vector<TGraphicHost*>& Hosts() {
-    static std::vector<TGraphicHost*> hosts;
-    return hosts;
-}
-
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return mbLeft;
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
-
 int Floor(qreal v) {
     return static_cast<int>(std::clamp<qreal>(std::floor(v), INT_MIN, INT_MAX));
 }
@@ -59,6 +40,19 @@ QRect LogicalArea(const TRect& physical, qreal ratio) {
 
 } // namespace
 
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     TShiftState s = 0;
     if (modifiers & Qt::ShiftModifier) s |= ssShift;
@@ -78,67 +72,27 @@ TGraphicHost::TGraphicHost(TGraphicControl& control, QWidget* parent)
     setMouseTracking(true);
     // The image covers the widget; nothing behind it needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Hosts().push_back(this);
     SyncGeometry();
     FollowPixelRatio();
     Present();
 }
 
-TGraphicHost::~TGraphicHost() {
-    auto& hosts = Hosts();
-    hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
-}
+TGraphicHost::~TGraphicHost() = default;
 
 bool TGraphicHost::Present() {
-    const TSurface& s = FControl->Surface();
-    const bool sameSize =
-        FImage.width() == std::max(s.Width(), 0) && FImage.height() == std::max(s.Height(), 0);
-    if (FPresentedOnce && sameSize && s.Generation() == FGeneration) return false;
-    FPresentedOnce = true;
-    FGeneration = s.Generation();
-    if (s.Empty()) {
-        FImage = QImage();
+    if (!FImage.Follow(FControl->Surface())) return false;
+    const TRect& area = FImage.ChangedArea();
+    if (FImage.Image().isNull())
         update();
-        return true;
-    }
-    if (!sameSize || FImage.isNull()) {
-        FImage = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
-        FFullCopy = true;
-    }
-    FImage.setDevicePixelRatio(s.Scale().Ratio());
-    CopyToImage();
+    else if (area.Left < area.Right && area.Top < area.Bottom)
+        update(LogicalArea(area, FControl->Surface().Scale().Ratio()));
     return true;
-}
-
-// Only what changed since the last present: a drag move changes the band's rows, not the
-// surface. Surface pixels are 0x00RRGGBB; the image wants the top byte set.
-void TGraphicHost::CopyToImage() {
-    TSurface& s = const_cast<TSurface&>(FControl->Surface());
-    const TRect dirty = s.TakeDirtyArea();
-    const TRect area = FFullCopy ? TRect{0, 0, s.Width(), s.Height()} : dirty;
-    FFullCopy = false;
-    if (area.Left >= area.Right || area.Top >= area.Bottom) return;
-    auto* bits = reinterpret_cast<std::uint32_t*>(FImage.bits());
-    const std::ptrdiff_t stride = FImage.bytesPerLine() / 4;
-    s.CopyOut(area, bits + area.Top * stride + area.Left, stride, 0xFF000000u);
-    update(LogicalArea(area, s.Scale().Ratio()));
 }
 
 void TGraphicHost::SyncGeometry() {
     setGeometry(FControl->Left(), FControl->Top(), std::max(FControl->Width(), 0),
                 std::max(FControl->Height(), 0));
     setVisible(FControl->Visible());
-}
-
-void TGraphicHost::PresentAll() {
-    // Presenting never adds or removes hosts; copy anyway so that a handler cannot invalidate
-    // the walk.
-    const std::vector<TGraphicHost*> hosts = Hosts();
-    for (TGraphicHost* h : hosts) h->Present();
-}
-
-void TGraphicHost::InvalidateAll() {
-    for (TGraphicHost* h : Hosts()) h->FControl->Invalidate();
 }
 
 void TGraphicHost::FollowPixelRatio() {
@@ -159,17 +113,18 @@ void TGraphicHost::paintEvent(QPaintEvent*) {
     if (scale.WithRatio(devicePixelRatioF()) != scale) FollowPixelRatio();
     QPainter p(this);
     const QRect area = rect();
-    if (FImage.isNull()) {
+    const QImage& image = FImage.Image();
+    if (image.isNull()) {
         p.fillRect(area, palette().window());
         return;
     }
     // One surface pixel per device pixel when the ratios agree; otherwise (until the control has
     // painted at the new ratio) the image is stretched without smoothing, so its lines stay sharp.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QSizeF shown = FImage.deviceIndependentSize();
+    const QSizeF shown = image.deviceIndependentSize();
     const int w = static_cast<int>(std::ceil(shown.width()));
     const int h = static_cast<int>(std::ceil(shown.height()));
-    p.drawImage(QRectF(QPointF(0, 0), shown), FImage);
+    p.drawImage(QRectF(QPointF(0, 0), shown), image);
     // A control grown since its last paint shows its new area in the face colour until then.
     if (w < area.width())
         p.fillRect(QRect(w, 0, area.width() - w, area.height()), palette().window());
@@ -177,18 +132,12 @@ void TGraphicHost::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(0, h, std::min(w, area.width()), area.height() - h), palette().window());
 }
 
-// Qt gives positions in logical pixels, a physical pixel p at p / r: the logical pixel drawn
-// there, by the mapping every host of a surface shares.
 TPoint TGraphicHost::ClientPixel(const QPointF& position) const {
-    const TPixelScale& m = FControl->Surface().Scale();
-    auto logical = [&](qreal v) {
-        return static_cast<int>(std::clamp<std::int64_t>(m.PixelUnder(v), INT_MIN, INT_MAX));
-    };
-    return {logical(position.x()), logical(position.y())};
+    return ClientPixelAt(FControl->Surface().Scale(), position);
 }
 
 void TGraphicHost::Press(QMouseEvent* event, TShiftState extra) {
-    const auto button = ButtonOf(event->button());
+    const auto button = MouseButtonOf(event->button());
     if (!button || !FControl->Enabled()) return;
     const TPoint at = ClientPixel(event->position());
     if (*button == mbLeft) FClickPending = (extra & ssDouble) == 0;
@@ -221,7 +170,7 @@ void TGraphicHost::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TGraphicHost::mouseReleaseEvent(QMouseEvent* event) {
-    const auto button = ButtonOf(event->button());
+    const auto button = MouseButtonOf(event->button());
     if (!button || !FControl->Enabled()) return;
     const TPoint at = ClientPixel(event->position());
     const int x = at.X, y = at.Y;

@@ -20,32 +20,28 @@
 // forwarded (and neither is a release outside it).
 
 #include "platform/components/Control.h"
+#include "platform/qt/SurfaceView.h"
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
+#include <optional>
 
 namespace vcl {
 
-class TGraphicHost : public QWidget {
+class TGraphicHost : public QWidget, public TSurfaceView {
 public:
     TGraphicHost(TGraphicControl& control, QWidget* parent);
     ~TGraphicHost() override;
 
-    TGraphicControl& Control() const { return *FControl; }
+    TGraphicControl& Control() const override { return *FControl; }
 
-    // Copies the surface when it changed since the last present and schedules a redraw; returns
-    // whether it copied.
-    bool Present();
+    // Copies the surface when it changed since the last present and schedules a redraw of what
+    // changed; returns whether it copied.
+    bool Present() override;
     // What the host shows: the surface as it was last presented.
-    const QImage& Presented() const { return FImage; }
+    const QImage& Presented() const { return FImage.Image(); }
     // Follows the control's bounds and visibility.
     void SyncGeometry();
-
-    // Presents every host whose surface changed.
-    static void PresentAll();
-    // Asks every hosted control for a paint (the system colours changed).
-    static void InvalidateAll();
 
     // Draws the control at the widget's device pixel ratio from now on (marking it when that is
     // a change); the host calls it when the window may have moved to another screen.
@@ -63,18 +59,15 @@ private:
     void Press(QMouseEvent* event, TShiftState extra);
     // The logical client pixel under a position Qt gives in logical coordinates.
     TPoint ClientPixel(const QPointF& position) const;
-    void CopyToImage();
 
     TGraphicControl* FControl;
-    QImage FImage;
-    std::uint64_t FGeneration = 0;
-    bool FPresentedOnce = false;
-    // The next present copies the whole surface (a new image), not only what changed.
-    bool FFullCopy = true;
+    TSurfaceImage FImage;
     // A left press on the control waits for its release to become a click.
     bool FClickPending = false;
 };
 
+// The control's button for a Qt button: left, right or middle; nothing for the others.
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
 // The shift state of a mouse or key event: Ctrl, Shift and Alt, and the buttons held.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
