@@ -74,7 +74,8 @@ TGraphicHost::TGraphicHost(TGraphicControl& control, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     SyncGeometry();
     FollowPixelRatio();
-    Present();
+    // This class's own present: a view derived from it is not made yet.
+    TGraphicHost::Present();
 }
 
 TGraphicHost::~TGraphicHost() = default;
