@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -138,6 +140,9 @@ TEST_F(HiDpiHost, KeepsTheControlsLineRuleOnEveryScreen) {
 }
 
 TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
+    // At (20, 12) the box's corner lies on the device grid at (25, 15); 40 high, it takes the
+    // presses down to logical row 35.
+    box->SetBounds(20, 12, 40, 40);
     ShowOn(1.25);
     ASSERT_EQ(box->Scale(), 1.25);
     // Logical edges at physical 0, 1, 3, 4, 5, 6 (round(x * 1.25), halves up): physical pixel 0
@@ -150,20 +155,53 @@ TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
         EXPECT_EQ(presses[i], expected[i]) << "press " << i;
 }
 
+// Off the device grid: at (20, 10) the box's top lies at device row 12.5. Qt puts the widget at
+// row 13 (it rounds halves up), so the surface's row 0 is drawn there, and the window system's
+// pointer rows 13, 14, 15 are physical rows 0, 1, 2: logical 0, 1, 1.
+TEST_F(HiDpiHost, MapsTheMouseOffTheDeviceGridAsThePaintPlacesTheSurface) {
+    ShowOn(1.25);
+    ASSERT_EQ(box->Scale(), 1.25);
+    // Device row n of the window is logical n / 1.25, row n / 1.25 - 10 of the box.
+    for (int n : {13, 14, 15, 16}) Press(QPointF(10 / 1.25, n / 1.25 - 10));
+    const std::vector<TPoint> expected{{8, 0}, {8, 1}, {8, 1}, {8, 2}};
+    EXPECT_EQ(presses, expected);
+    // The picture: the frame's top row, blue, is device row 13; row 12 is the form's.
+    const QImage window = form->Handle()->grab().toImage();
+    EXPECT_EQ(window.pixel(30, 13) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(window.pixel(30, 14) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(window.pixel(30, 12) & 0xFFFFFF, 0x0000FFu);
+}
+
+// Records the areas Qt is asked to paint on a widget.
+class PaintAreas : public QObject {
+public:
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 TEST_F(HiDpiHost, PresentsOnlyWhatADrawingBetweenPaintsChanged) {
     ShowOn(2.0);
     box->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
         box->Canvas()->Brush = TBrush{clLime};
         box->Canvas()->FillRect({x, y, x + 2, y + 2});
     };
-    // A mark in the shown image that no present since has reason to touch.
-    auto& image = const_cast<QImage&>(Host().Presented());
-    image.setPixel(70, 50, 0xFF123456u);
+    PaintAreas areas;
+    Host().installEventFilter(&areas);
     Press(QPointF(5, 5));
-    EXPECT_EQ(Host().Presented().pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
-    EXPECT_EQ(Host().Presented().pixel(13, 13) & 0xFFFFFF, 0x00FF00u);
-    EXPECT_EQ(Host().Presented().pixel(14, 14) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(Host().Presented().pixel(70, 50), 0xFF123456u) << "only the changed area is copied";
+    Pump();
+    Host().removeEventFilter(&areas);
+    const QImage shown = Host().grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(shown.pixel(13, 13) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(shown.pixel(14, 14) & 0xFFFFFF, 0xFF0000u);
+    // Logical pixels 5 and 6 changed: they are drawn, with at most one pixel around them.
+    EXPECT_TRUE((QRegion(5, 5, 2, 2) - areas.Painted).isEmpty()) << "the change is drawn";
+    EXPECT_TRUE((areas.Painted - QRegion(4, 4, 4, 4)).isEmpty()) << "and nothing far from it";
 }
 
 } // namespace
