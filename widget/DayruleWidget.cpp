@@ -57,9 +57,12 @@ void DayruleWidgetPrivate::LayoutRuler() {
     constexpr int kMost = std::numeric_limits<std::int16_t>::max();
     const int cell = std::clamp(q.width(), 0, kMost);
     const int width = vcl::RulerGeometry::WidthRule(cell, FRuler->TimeSlots());
-    // The spare columns go to both sides evenly; the parent's background shows through them.
+    // The spare columns go to both sides evenly (at a fractional ratio, up to a few columns
+    // fewer on the left, so that the ruler's left edge lies on the device grid); the parent's
+    // background shows through them.
     const QRect before = FView.Area();
-    FRuler->SetBounds((cell - width) / 2, 0, width, std::clamp(q.height(), 0, kMost));
+    const int left = vcl::ColumnOnDeviceGrid(q, (cell - width) / 2);
+    FRuler->SetBounds(left, 0, width, std::clamp(q.height(), 0, kMost));
     FView.SetOrigin({FRuler->Left(), FRuler->Top()});
     if (FView.Area() != before) q.update();
     // Where the ruler covers the whole widget, Qt need not draw the parent behind it first.
@@ -292,8 +295,12 @@ bool DayruleWidget::event(QEvent* event) {
         break;
     case QEvent::Show:
     case QEvent::ScreenChangeInternal:
-        // Shown on a screen, or moved to another: the ruler draws at its ratio.
+        // Shown on a screen, or moved to another: the ruler draws at its ratio, on its grid.
         d->View().FollowPixelRatio();
+        d->LayoutRuler();
+        break;
+    case QEvent::Move:
+        d->LayoutRuler();
         break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

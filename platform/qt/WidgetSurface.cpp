@@ -45,6 +45,18 @@ bool TargetHasAlpha(QPainter& p) {
 
 } // namespace
 
+int ColumnOnDeviceGrid(const QWidget& widget, int column) {
+    const double r = widget.devicePixelRatioF();
+    if (r == std::floor(r)) return column;
+    const int at = widget.mapTo(widget.window(), QPoint(0, 0)).x();
+    // 1.25, 1.5 and 1.75 come back to the grid within four columns.
+    for (int c = column; c >= 0 && c > column - 8; --c) {
+        const double device = (at + c) * r;
+        if (std::abs(device - std::round(device)) < 1e-9) return c;
+    }
+    return column;
+}
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     TShiftState s = 0;
     if (modifiers & Qt::ShiftModifier) s |= ssShift;
@@ -186,14 +198,17 @@ QPoint TWidgetSurface::DeviceOrigin() const {
 
 // Qt gives positions in logical pixels of the window, a device pixel p at p / r: find that
 // device pixel, the surface's pixel there (the paint put the surface's (0, 0) at DeviceOrigin)
-// and the logical pixel it was drawn for.
+// and the logical pixel it was drawn for. The window system's positions are whole device
+// pixels; a position between them (one an application or a test makes up in logical pixels)
+// goes to the nearest, so that the edge x of a logical pixel, at x * r, lands on round(x * r),
+// where the canvas puts that edge, and finds that pixel.
 TPoint TWidgetSurface::ClientPixel(const QPointF& position) const {
     const TPixelScale& m = FControl->Surface().Scale();
     if (m.IsUnit()) return {Floor(position.x() - FOrigin.x()), Floor(position.y() - FOrigin.y())};
     const QPointF device = FWidget->mapTo(FWidget->window(), position) * m.Ratio();
     const QPoint d = DeviceOrigin();
     auto logical = [&](double v, int origin) {
-        const double physical = std::floor(v + 1e-6) - origin;
+        const double physical = std::floor(v - origin + 0.5);
         return static_cast<int>(std::clamp<std::int64_t>(
             m.PixelOf(static_cast<std::int64_t>(std::clamp<double>(physical, -1e15, 1e15))),
             INT_MIN, INT_MAX));

@@ -101,6 +101,12 @@ private:
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
+// The column at or left of `column` of the widget (at most seven columns left of it, and not left
+// of 0) whose left edge lies on the device grid at the widget's device pixel ratio; `column`
+// itself where none does. A control placed there has its logical pixels where the widget's are,
+// so the widget's coordinates and the control's differ by whole pixels on the screen too.
+int ColumnOnDeviceGrid(const QWidget& widget, int column);
+
 // The shift state of a mouse or key event: Ctrl, Shift and Alt, and the buttons held.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 // The control's button for a Qt button; nothing for the others.

@@ -140,9 +140,8 @@ TEST_F(HiDpiHost, KeepsTheControlsLineRuleOnEveryScreen) {
 }
 
 TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
-    // At (20, 12) the box's corner lies on the device grid at (25, 15); 40 high, it takes the
-    // presses down to logical row 35.
-    box->SetBounds(20, 12, 40, 40);
+    // 40 high, the box takes the presses down to logical row 35.
+    box->SetHeight(40);
     ShowOn(1.25);
     ASSERT_EQ(box->Scale(), 1.25);
     // Logical edges at physical 0, 1, 3, 4, 5, 6 (round(x * 1.25), halves up): physical pixel 0
