@@ -34,6 +34,12 @@ bool TouchGestures::Event(QTouchEvent& event) {
         return false;
     }
     event.accept();
+    // A new touch on the widget: a finger still followed lost its release on the way.
+    if (event.type() == QEvent::TouchBegin && FFinger >= 0) {
+        FHold.stop();
+        FFinger = -1;
+        if (FPressed) CancelPress();
+    }
     for (const QEventPoint& point : event.points()) {
         if (FFinger < 0 && point.state() == QEventPoint::Pressed) {
             Begin(point.id(), point.position());
