@@ -163,4 +163,28 @@ TEST_F(RulerTest, TextsThatBeepBeepAtEveryPaintAsIfReadAgain) {
     EXPECT_EQ(Beeps, 4) << "and again at the next paint, without reading the texts";
 }
 
+// Rulers that look alike share their layers: a change of one is drawn for that one only, and a
+// ruler keeps its picture when the one that drew the layers goes.
+TEST_F(RulerTest, RulersThatLookAlikeKeepTheirOwnPicturesWhenOneChanges) {
+    auto first = std::make_unique<TDayrule>(nullptr);
+    TDayrule second(nullptr);
+    for (TDayrule* r : {first.get(), &second}) {
+        Configure(*r);
+        PaintNow(*r);
+    }
+    const TSurface shown = second.Surface();
+    ASSERT_TRUE(SameAs(first->Surface(), shown));
+    first->SetLineColor(RGB(0x12, 0x34, 0x56));
+    first->SelectedStart()->Put(0, "03:00");
+    PaintNow(*first);
+    PaintNow(second);
+    EXPECT_TRUE(SameAs(second.Surface(), shown)) << "the other ruler's change stays its own";
+    EXPECT_GT(CountDiff(first->Surface(), shown), 0);
+    first->SetLineColor(second.LineColor()); // alike again, but for a range
+    PaintNow(*first);
+    first.reset();
+    PaintNow(second);
+    EXPECT_TRUE(SameAs(second.Surface(), shown)) << "the layers outlive the ruler that drew them";
+}
+
 } // namespace

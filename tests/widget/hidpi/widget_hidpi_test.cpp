@@ -24,6 +24,7 @@
 #include <cmath>
 #include <dayrule/DayruleWidget.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,9 @@ class HiDpiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         setenv("LC_ALL", "C.UTF-8", 1);
+        // Every block of 64 KiB or more gets pages of its own, from the first allocation on, so
+        // that the widgets' buffers can be counted (MemoryOf).
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
         FScreens.emplace(::testing::TempDir(),
                          std::initializer_list<vcl::testing::OffscreenScreen>{
                              {"one", 96}, {"onequarter", 120}, {"onehalf", 144}, {"two", 192}});
@@ -68,6 +72,13 @@ QScreen* ScreenOfRatio(qreal ratio) {
 
 constexpr QRgb kParentColor = 0xFF00FF;
 
+// The ruler's classic label font, in which the rows worked out above hold (a ruler 58 high).
+void UseClassicFont(DayruleWidget& ruler) {
+    QFont classic("MS Sans Serif");
+    classic.setPixelSize(11);
+    ruler.setFont(classic);
+}
+
 // A window on the screen of the ratio whose layout holds the ruler widget at the cell's width.
 class RatioWindow {
 public:
@@ -78,6 +89,7 @@ public:
         p.setColor(QPalette::Window, QColor(kParentColor));
         FWindow.setPalette(p);
         FWindow.setAutoFillBackground(true);
+        UseClassicFont(*FRuler);
         auto* layout = new QVBoxLayout(&FWindow);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(FRuler);
@@ -224,5 +236,64 @@ INSTANTIATE_TEST_SUITE_P(Widget, WidgetInputAtARatio,
                                            RatioCase{"ratio 1.25 in 800", 1.25, 800, 12},
                                            RatioCase{"ratio 1.5 in 800", 1.5, 800, 14}),
                          vcl::testing::CaseName());
+
+// The bytes the heap holds in blocks of 64 KiB and more: a surface of the demo ruler (179,104
+// bytes at ratio 1) is one, and so is a layer of it; the widget's other allocations are smaller.
+long long LargeBlockBytes() {
+    return static_cast<long long>(mallinfo2().hblkhd);
+}
+
+class WidgetMemory : public ::testing::TestWithParam<qreal> {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+        QScreen* screen = ScreenOfRatio(GetParam());
+        ASSERT_NE(screen, nullptr);
+        window.setScreen(screen);
+        window.move(screen->geometry().topLeft() + QPoint(20, 20));
+        // Its size stays, so that its backing store is the same before and after.
+        window.setFixedSize(772, 300);
+        layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Pump();
+    }
+    // The large blocks one more widget, shown and painted, holds.
+    long long AddWidget() {
+        const long long before = LargeBlockBytes();
+        auto* ruler = new DayruleWidget;
+        UseClassicFont(*ruler);
+        layout->insertWidget(0, ruler);
+        Pump();
+        EXPECT_TRUE(ruler->isVisible());
+        EXPECT_EQ(DayruleWidgetPrivate::Of(*ruler).Ruler().Scale(), GetParam());
+        return LargeBlockBytes() - before;
+    }
+    long long SurfaceBytes() const {
+        return std::llround(772 * GetParam()) * std::llround(58 * GetParam()) * 4;
+    }
+
+    QWidget window;
+    QVBoxLayout* layout = nullptr;
+};
+
+// The surface and the plain layer, and the band's rows of the band-filled layer: no copy of the
+// surface for Qt, no second layer of the surface's size.
+TEST_P(WidgetMemory, AWidgetHoldsTwoSurfaceSizedBuffersAndTheBandsRows) {
+    EXPECT_LE(AddWidget(), SurfaceBytes() * 5 / 2);
+}
+
+// A widget that looks like one already shown holds its surface, and shares the layers.
+TEST_P(WidgetMemory, WidgetsThatLookAlikeShareTheirLayers) {
+    AddWidget();
+    EXPECT_LE(AddWidget(), SurfaceBytes() * 5 / 4);
+    EXPECT_LE(AddWidget(), SurfaceBytes() * 5 / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widget, WidgetMemory, ::testing::Values(1.0, 2.0));
 
 } // namespace
