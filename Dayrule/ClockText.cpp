@@ -60,8 +60,10 @@ int MsOf(int hour, int min, int sec) {
     return hour * kMsPerHour + min * kMsPerMinute + sec * 1'000;
 }
 
-// Every form TryStrToTime reads, step by step as it reads them.
-int ReadAnyForm(std::string_view s, char separator) {
+} // namespace
+
+int ClockMsOfAnyForm(std::string_view s) {
+    const char separator = FormatSettings.TimeSeparator;
     std::size_t i = 0;
     SkipBlanks(s, i);
     Marker marker = Marker::None;
@@ -97,30 +99,6 @@ int ReadAnyForm(std::string_view s, char separator) {
         if (marker == Marker::PM) hour += 12;
     }
     return MsOf(hour, min, sec);
-}
-
-} // namespace
-
-int ClockMs(std::string_view s) {
-    const char separator = FormatSettings.TimeSeparator;
-    // The ruler's own 24-hour texts, "hh:mm": nothing else has this shape and reads otherwise.
-    // (A digit as the separator would make "12512" three digits, which the general form
-    // rejects, so that shape is left to it.)
-    if (s.size() == 5 && s[2] == separator && !IsDigit(separator) && IsDigit(s[0]) &&
-        IsDigit(s[1]) && IsDigit(s[3]) && IsDigit(s[4]))
-        return MsOf(Digit(s[0]) * 10 + Digit(s[1]), Digit(s[3]) * 10 + Digit(s[4]), 0);
-    return ReadAnyForm(s, separator);
-}
-
-int QuarterOfMs(int ms, int startHour, bool& late) {
-    late = false;
-    const int base = startHour * kMsPerHour;
-    if (ms <= base) return 0; // no time (-1) too
-    if (ms > kLastQuarterMs) {
-        late = true;
-        return 0;
-    }
-    return (ms - base + kMsPerQuarter - 1) / kMsPerQuarter;
 }
 
 } // namespace vcl::dayrule_detail

@@ -68,8 +68,11 @@ bool TRangeRuns::Refresh(const TDayrule& r, int quarterCount) {
     const std::size_t count = std::min(starts.size(), ends.size());
     const int last = std::clamp(quarterCount, 0, 4 * 24);
     const int startHour = r.StartHour(), slots = r.TimeSlots();
-    // Block edges as +1 / -1 at their quarters; the running sum says where blocks are.
-    std::array<int, kMaxQuarter + 1> edges{};
+    // Block edges as +1 / -1 at their quarters; the running sum says where blocks are. Four
+    // tables, taken in turn, so that ranges that start or end at the same quarter (most of a
+    // long list does) need not wait for each other's counts.
+    constexpr std::size_t kTables = 4;
+    std::array<std::array<int, kMaxQuarter + 1>, kTables> edges{};
     const TBeepCounter beeps;
     // Where an end goes, from its text read once: TimeTextToQuarter's quarter, beep and all,
     // then its place on a ruler that runs past midnight.
@@ -81,21 +84,25 @@ bool TRangeRuns::Refresh(const TDayrule& r, int quarterCount) {
         return PlacedQuarterOfMs(quarter, ms, startHour, slots);
     };
     for (std::size_t i = 0; i < count; ++i) {
+        // Two lists read side by side: ask for the lines ahead before they are needed.
+        __builtin_prefetch(starts.data() + i + 16);
+        __builtin_prefetch(ends.data() + i + 16);
         const int s = place(starts[i]);
         int e = place(ends[i]);
         if (s > e) e = last;
         if (s > last || s >= e) continue;
         e = std::min(e, last + kQuartersPastTheEnd);
-        ++edges[static_cast<std::size_t>(s)];
-        --edges[static_cast<std::size_t>(e)];
+        std::array<int, kMaxQuarter + 1>& table = edges[i % kTables];
+        ++table[static_cast<std::size_t>(s)];
+        --table[static_cast<std::size_t>(e)];
     }
     FCount = 0;
     int depth = 0;
-    for (int q = 0; q <= kMaxQuarter; ++q) {
+    for (std::size_t q = 0; q <= kMaxQuarter; ++q) {
         const int before = depth;
-        depth += edges[static_cast<std::size_t>(q)];
-        if (before == 0 && depth > 0) FRuns[FCount].First = q;
-        if (before > 0 && depth == 0) FRuns[FCount++].Last = q;
+        for (const auto& table : edges) depth += table[q];
+        if (before == 0 && depth > 0) FRuns[FCount].First = static_cast<int>(q);
+        if (before > 0 && depth == 0) FRuns[FCount++].Last = static_cast<int>(q);
     }
     FBeeps = beeps.Count();
     FKey = FWanted;
