@@ -61,6 +61,9 @@ void DayruleWidgetPrivate::LayoutRuler() {
     // fewer on the left, so that the ruler's left edge lies on the device grid); the parent's
     // background shows through them.
     const QRect before = FView.Area();
+    // At the ratio of the screen the widget will show on, so that its surface is made at the
+    // size it is shown at and not once more when it is shown.
+    FView.FollowPixelRatio();
     const int left = vcl::ColumnOnDeviceGrid(q, (cell - width) / 2);
     FRuler->SetBounds(left, 0, width, std::clamp(q.height(), 0, kMost));
     FView.SetOrigin({FRuler->Left(), FRuler->Top()});

@@ -141,15 +141,18 @@ void TWidgetSurface::Paint(QPainter& p, const QRect& exposed) const {
     const TSurface& s = FControl->Surface();
     const QRect area = Area() & exposed;
     if (area.isEmpty() || s.Empty()) return;
-    p.save();
     // From the widget's logical coordinates to the device's pixels, whatever the caller did to
     // the painter's own transform.
-    const QTransform toDevice = p.worldTransform().inverted() * p.deviceTransform();
+    const QTransform world = p.worldTransform();
+    const bool plain = world.isIdentity();
+    const QTransform toDevice =
+        plain ? p.deviceTransform() : world.inverted() * p.deviceTransform();
     const double ratio = toDevice.m11();
     if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio ||
         TPixelScale(ratio) != s.Scale() || std::abs(ratio - s.Scale().Ratio()) > 1e-9) {
         // Not one surface pixel per device pixel: stretched without smoothing, so lines stay
         // sharp, until the control paints at the ratio it is shown at.
+        p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.setClipRect(area, Qt::IntersectClip);
         p.drawImage(QRectF(Area()), Image());
@@ -164,24 +167,29 @@ void TWidgetSurface::Paint(QPainter& p, const QRect& exposed) const {
               QPoint(Ceil(shown.right() - 1e-6) - d.x() - 1,
                      Ceil(shown.bottom() - 1e-6) - d.y() - 1)) &
         QRect(0, 0, s.Width(), s.Height());
-    if (physical.isEmpty()) {
-        p.restore();
-        return;
-    }
-    // Device pixels from here on, the surface's (0, 0) at d. A quarter of a pixel in, so that
-    // Qt's placement of the picture comes out at d whether it rounds or truncates.
-    p.setWorldTransform(QTransform::fromTranslate(d.x() + 0.25, d.y() + 0.25) *
-                        toDevice.inverted());
+    if (physical.isEmpty()) return;
+    const QImage* image = &Image();
+    QRectF source(physical);
+    QImage opaque;
     if (TargetHasAlpha(p)) {
-        QImage opaque(physical.size(), QImage::Format_RGB32);
+        opaque = QImage(physical.size(), QImage::Format_RGB32);
         s.CopyOut({physical.left(), physical.top(), physical.right() + 1, physical.bottom() + 1},
                   reinterpret_cast<std::uint32_t*>(opaque.bits()), opaque.bytesPerLine() / 4,
                   0xFF000000u);
-        p.drawImage(QPointF(physical.topLeft()), opaque);
-    } else {
-        p.drawImage(QPointF(physical.topLeft()), Image(), QRectF(physical));
+        image = &opaque;
+        source = QRectF(opaque.rect());
     }
-    p.restore();
+    // One device pixel per logical pixel, the origin on a whole pixel: as it is.
+    if (plain && toDevice.type() <= QTransform::TxTranslate && origin == QPointF(d)) {
+        p.drawImage(QPointF(FOrigin + physical.topLeft()), *image, source);
+        return;
+    }
+    // Else in device pixels, the surface's (0, 0) at d. A quarter of a pixel in, so that Qt's
+    // placement of the picture comes out at d whether it rounds or truncates.
+    p.setWorldTransform(QTransform::fromTranslate(d.x() + 0.25, d.y() + 0.25) *
+                        toDevice.inverted());
+    p.drawImage(QPointF(physical.topLeft()), *image, source);
+    p.setWorldTransform(world);
 }
 
 void TWidgetSurface::FollowPixelRatio() {
