@@ -6,9 +6,9 @@
 //   store and Qt's flush of it, with nothing changed (an expose), next to the floor, one memcpy
 //   of the surface's bytes;
 // - a drag frame: one mouse move sent to the widget during a drag, the pointer sweeping to and
-//   fro across it, and the frame Qt then draws (its update request), with the tip and the
-//   cursor as the widget keeps them. The benchmark's CPU column is the processor time a frame
-//   costs.
+//   fro across it, and what the event loop then does with the events the move posted: the frame
+//   Qt draws (its update request), with the tip and the cursor as the widget keeps them. The
+//   benchmark's CPU column is the processor time a frame costs.
 //
 // Before the benchmarks run, the peer's picture in the window is compared with the widget's,
 // pixel by pixel outside the text cells; the program stops with exit code 1 when they differ.
@@ -154,7 +154,8 @@ void BM_DragFrame(benchmark::State& state) {
         x += step;
         if (x > 760 || x < 10) step = -step;
         w.Send(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // What the event loop does next: everything the move posted, the frame among it.
+        QCoreApplication::sendPostedEvents();
         benchmark::ClobberMemory();
     }
     w.Widget->removeEventFilter(&count);
