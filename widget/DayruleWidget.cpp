@@ -74,8 +74,7 @@ void DayruleWidgetPrivate::LayoutRuler() {
 
 void DayruleWidgetPrivate::Paint(const QPaintEvent& event) {
     // A ratio that changed without a screen change (a desktop setting) shows here first.
-    if (vcl::TPixelScale(q.devicePixelRatioF()) != FRuler->Surface().Scale())
-        FView.FollowPixelRatio();
+    if (q.devicePixelRatioF() != FRuler->Surface().Scale().Ratio()) FView.FollowPixelRatio();
     QPainter p(&q);
     FView.Paint(p, event.rect());
 }

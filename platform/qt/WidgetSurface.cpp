@@ -149,7 +149,7 @@ void TWidgetSurface::Paint(QPainter& p, const QRect& exposed) const {
         plain ? p.deviceTransform() : world.inverted() * p.deviceTransform();
     const double ratio = toDevice.m11();
     if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio ||
-        TPixelScale(ratio) != s.Scale() || std::abs(ratio - s.Scale().Ratio()) > 1e-9) {
+        std::abs(ratio - s.Scale().Ratio()) > 1e-9) {
         // Not one surface pixel per device pixel: stretched without smoothing, so lines stay
         // sharp, until the control paints at the ratio it is shown at.
         p.save();
@@ -179,16 +179,23 @@ void TWidgetSurface::Paint(QPainter& p, const QRect& exposed) const {
         image = &opaque;
         source = QRectF(opaque.rect());
     }
+    // A whole image goes to Qt as one, the quickest way it draws one.
+    auto draw = [&](QPointF at) {
+        if (source == QRectF(image->rect()))
+            p.drawImage(at, *image);
+        else
+            p.drawImage(at, *image, source);
+    };
     // One device pixel per logical pixel, the origin on a whole pixel: as it is.
     if (plain && toDevice.type() <= QTransform::TxTranslate && origin == QPointF(d)) {
-        p.drawImage(QPointF(FOrigin + physical.topLeft()), *image, source);
+        draw(QPointF(FOrigin + physical.topLeft()));
         return;
     }
     // Else in device pixels, the surface's (0, 0) at d. A quarter of a pixel in, so that Qt's
     // placement of the picture comes out at d whether it rounds or truncates.
     p.setWorldTransform(QTransform::fromTranslate(d.x() + 0.25, d.y() + 0.25) *
                         toDevice.inverted());
-    p.drawImage(QPointF(physical.topLeft()), *image, source);
+    draw(QPointF(physical.topLeft()));
     p.setWorldTransform(world);
 }
 
