@@ -54,6 +54,9 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
 DayruleWidgetPrivate::~DayruleWidgetPrivate() = default;
 
 void DayruleWidgetPrivate::LayoutRuler() {
+    // Until the widget is shown, its size is a layout's guess: the ruler takes its place (and its
+    // surface its size, at the screen's ratio) when the widget is shown.
+    if (!q.isVisible()) return;
     constexpr int kMost = std::numeric_limits<std::int16_t>::max();
     const int cell = std::clamp(q.width(), 0, kMost);
     const int width = vcl::RulerGeometry::WidthRule(cell, FRuler->TimeSlots());
