@@ -43,6 +43,8 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->SetEvenLines(true);
     FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, FView);
     FTouch = std::make_unique<dayrule_widget::TouchGestures>(q, *FRuler, FView);
+    // No surface until the widget is shown and its ruler laid out (LayoutRuler).
+    FRuler->SetBounds(0, 0, 0, 0);
     // What the widget is given from the start, taken in before anyone listens: its palette, its
     // font, its language and today's date.
     ResolveColors();
