@@ -3,13 +3,13 @@
 // at the speed of the ruler's own texts.
 //
 // The lists hold texts the ruler wrote ("09:15", "01:30 PM") and texts typed by hand; a change
-// of a long list reads every one of them. ClockMs accepts exactly the texts TryStrToTime
-// accepts, under the same FormatSettings, and gives the same time of day: hours, separator,
-// minutes, optional separator and seconds, an optional marker before or after ("AM", "PM" or
-// the settings' markers, in any case) and blanks around. It stays in integers, with no day
-// fraction to build and round back, and reads the ruler's 24-hour form "hh:mm" in one look.
-// A table and a fuzz target hold it to TryStrToTime on every input.
+// of a long list reads every one of them. ClockMs reads the ruler's 24-hour form "hh:mm" in one
+// look, inline, and every other text with the time parser's own integer reading
+// (TryStrToTimeMs), so it accepts exactly the texts TryStrToTime accepts, under the same
+// FormatSettings, and gives the same time of day, with no day fraction to build and round back.
+// A table and a fuzz target hold the one look to the parser on every input.
 
+#include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
 
 #include <string_view>
@@ -21,10 +21,6 @@ inline constexpr int kMsPerHour = 60 * kMsPerMinute;
 inline constexpr int kMsPerQuarter = 15 * kMsPerMinute;
 // 23:45, the last quarter of the day.
 inline constexpr int kLastQuarterMs = 23 * kMsPerHour + 45 * kMsPerMinute;
-
-// Every form the time parser reads, step by step as it reads them; ClockMs's way for all but
-// the ruler's own "hh:mm".
-int ClockMsOfAnyForm(std::string_view text);
 
 // The time of day the text names, in milliseconds (whole seconds); -1 where it names none.
 // Inline, as a list's refresh reads it for every text.
@@ -42,7 +38,9 @@ inline int ClockMs(std::string_view s) {
             return static_cast<int>(hour) * kMsPerHour + static_cast<int>(min) * kMsPerMinute;
         }
     }
-    return ClockMsOfAnyForm(s);
+    int ms = -1;
+    TryStrToTimeMs(s, ms);
+    return ms;
 }
 
 // The quarter index, counted from StartHour:00 up to the first quarter boundary at or after the

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 using namespace vcl::bench;
+using vcl::testing::ScreenOfRatio;
 
 namespace {
 
@@ -37,12 +38,6 @@ long long ResidentBytes() {
         std::fclose(f);
     }
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-QScreen* ScreenOfRatio(qreal ratio) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->devicePixelRatio() == ratio) return s;
-    return nullptr;
 }
 
 // Counts the widgets Qt has painted.

@@ -32,6 +32,7 @@
 #include <memory>
 
 using namespace vcl::bench;
+using vcl::testing::ScreenOfRatio;
 
 namespace {
 
@@ -40,12 +41,6 @@ void Pump() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-}
-
-QScreen* ScreenOfRatio(qreal ratio) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->devicePixelRatio() == ratio) return s;
-    return nullptr;
 }
 
 // A slider whose handle's place can be asked for.

@@ -6,6 +6,7 @@
 // the selection band from row 39, the rubber band's rows 40 to 55.
 
 #include "WidgetTesting.h"
+#include "support/PaintAreas.h"
 #include "widget/WidgetPrivate.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 namespace {
 
+using vcl::testing::PaintAreas;
 using vcl::testing::Pump;
 using vcl::testing::RulerWindow;
 
@@ -123,18 +125,6 @@ TEST(LeafWidgetInACell, TheSpareColumnsAreNotTheRulers) {
     QTest::mouseClick(&ruler, Qt::LeftButton, Qt::NoModifier, {14 + 100, 45});
     EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(1, 30), QTime(1, 45)}}));
 }
-
-// Records what Qt is asked to paint on a widget.
-class PaintAreas : public QObject {
-public:
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 // A drag move redraws the rubber band's rows between the press and the pointer, not the ruler.
 TEST_F(LeafWidget, ADragMoveRedrawsOnlyTheBandItChanged) {

@@ -57,17 +57,13 @@ private:
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new HiDpiEnvironment);
 
+using vcl::testing::ScreenOfRatio;
+
 void Pump() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-}
-
-QScreen* ScreenOfRatio(qreal ratio) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->devicePixelRatio() == ratio) return s;
-    return nullptr;
 }
 
 constexpr QRgb kParentColor = 0xFF00FF;

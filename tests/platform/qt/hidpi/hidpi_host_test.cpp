@@ -7,6 +7,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
 #include "support/OffscreenScreens.h"
+#include "support/PaintAreas.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include <vector>
 
 using namespace vcl;
+using vcl::testing::PaintAreas;
+using vcl::testing::ScreenOfRatio;
 
 namespace {
 
@@ -47,12 +50,6 @@ private:
 };
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new HiDpiEnvironment);
-
-QScreen* ScreenOfRatio(qreal ratio) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->devicePixelRatio() == ratio) return s;
-    return nullptr;
-}
 
 // A form with a box that fills itself with one colour and a 1-pixel frame of another.
 class HiDpiHost : public ::testing::Test {
@@ -170,18 +167,6 @@ TEST_F(HiDpiHost, MapsTheMouseOffTheDeviceGridAsThePaintPlacesTheSurface) {
     EXPECT_EQ(window.pixel(30, 14) & 0xFFFFFF, 0xFF0000u);
     EXPECT_NE(window.pixel(30, 12) & 0xFFFFFF, 0x0000FFu);
 }
-
-// Records the areas Qt is asked to paint on a widget.
-class PaintAreas : public QObject {
-public:
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 TEST_F(HiDpiHost, PresentsOnlyWhatADrawingBetweenPaintsChanged) {
     ShowOn(2.0);
