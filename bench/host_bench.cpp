@@ -119,7 +119,8 @@ BENCHMARK(BM_MoveAndPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
 void BM_MovePresentAndQtDraws(benchmark::State& state) {
     Sweep(state, [](const THosted& h, int x) {
         h.Move(x);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // What the event loop does next: everything the move posted, Qt's frame among it.
+        QCoreApplication::sendPostedEvents();
     });
 }
 BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
