@@ -151,21 +151,32 @@ TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
         EXPECT_EQ(presses[i], expected[i]) << "press " << i;
 }
 
-// Off the device grid: at (20, 10) the box's top lies at device row 12.5. Qt puts the widget at
-// row 13 (it rounds halves up), so the surface's row 0 is drawn there, and the window system's
-// pointer rows 13, 14, 15 are physical rows 0, 1, 2: logical 0, 1, 1.
+// Off the device grid at 1.25: a box whose top is at logical row 10 lies at device row 12.5, one
+// at row 9 at 11.25. Qt puts the widget at the rounded row (13, 11), so the surface's row 0 is
+// drawn there, and the window system's pointer rows from there on are physical rows 0, 1, 2,
+// 3: logical 0, 1, 1, 2.
 TEST_F(HiDpiHost, MapsTheMouseOffTheDeviceGridAsThePaintPlacesTheSurface) {
-    ShowOn(1.25);
-    ASSERT_EQ(box->Scale(), 1.25);
-    // Device row n of the window is logical n / 1.25, row n / 1.25 - 10 of the box.
-    for (int n : {13, 14, 15, 16}) Press(QPointF(10 / 1.25, n / 1.25 - 10));
-    const std::vector<TPoint> expected{{8, 0}, {8, 1}, {8, 1}, {8, 2}};
-    EXPECT_EQ(presses, expected);
-    // The picture: the frame's top row, blue, is device row 13; row 12 is the form's.
-    const QImage window = form->Handle()->grab().toImage();
-    EXPECT_EQ(window.pixel(30, 13) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_EQ(window.pixel(30, 14) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_NE(window.pixel(30, 12) & 0xFFFFFF, 0x0000FFu);
+    struct Case {
+        int Top;
+        int DeviceTop;
+    };
+    for (const Case c : {Case{10, 13}, Case{9, 11}}) {
+        box->SetTop(c.Top);
+        ShowOn(1.25);
+        ASSERT_EQ(box->Scale(), 1.25);
+        presses.clear();
+        // Device row n of the window is logical n / 1.25, row n / 1.25 - Top of the box.
+        for (int n = c.DeviceTop; n < c.DeviceTop + 4; ++n)
+            Press(QPointF(10 / 1.25, n / 1.25 - c.Top));
+        const std::vector<TPoint> expected{{8, 0}, {8, 1}, {8, 1}, {8, 2}};
+        EXPECT_EQ(presses, expected) << "top " << c.Top;
+        // The picture: the frame's top row, blue, is that device row; the row above is the
+        // form's.
+        const QImage window = form->Handle()->grab().toImage();
+        EXPECT_EQ(window.pixel(30, c.DeviceTop) & 0xFFFFFF, 0x0000FFu) << "top " << c.Top;
+        EXPECT_EQ(window.pixel(30, c.DeviceTop + 1) & 0xFFFFFF, 0xFF0000u) << "top " << c.Top;
+        EXPECT_NE(window.pixel(30, c.DeviceTop - 1) & 0xFFFFFF, 0x0000FFu) << "top " << c.Top;
+    }
 }
 
 TEST_F(HiDpiHost, PresentsOnlyWhatADrawingBetweenPaintsChanged) {
