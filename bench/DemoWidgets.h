@@ -43,7 +43,7 @@ inline void UseDemoLook(DayruleWidget& w, int ranges) {
     caption.setPixelSize(11);
     caption.setBold(true);
     w.setDateTextFont(caption);
-    w.setDate("6/27/96");
+    w.setDateText("6/27/96");
     const TRanges mix = RangeMix(ranges);
     QStringList starts, ends;
     for (int i = 0; i < ranges; ++i) {
