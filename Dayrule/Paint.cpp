@@ -274,6 +274,8 @@ void TDayrule::PaintRanges() {
     const RulerGeometry g = Geometry();
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
+    // This paint's block columns, a run of them for each run of blocks.
+    std::array<TColumnRun, TRangeRuns::kMostRuns> blockColumns;
     std::size_t columns = 0;
     // Without one pixel per quarter there is no grid to put blocks on.
     if (g.HasGrid()) {
@@ -283,13 +285,13 @@ void TDayrule::PaintRanges() {
             // A run past the ruler's end reaches off the control, also when mirrored.
             const int last = std::min(g.QuarterX(run.Last), g.Width());
             const TRect at = g.ScreenRect({g.QuarterX(run.First), 0, last, 0});
-            cache.Columns[columns++] = {at.Left, at.Right};
+            blockColumns[columns++] = {at.Left, at.Right};
         }
         // Mirrored, the latest runs come first from the left.
-        if (g.Mirrored()) std::reverse(cache.Columns.begin(), cache.Columns.begin() + columns);
+        if (g.Mirrored()) std::reverse(blockColumns.begin(), blockColumns.begin() + columns);
     }
     surface.Compose(layers.Plain, layers.Blocked, layers.Band.Top, layers.Band.Bottom,
-                    {cache.Columns.data(), columns});
+                    {blockColumns.data(), columns});
 }
 
 void TDayrule::FillRange(const TRect& rect) {

@@ -85,8 +85,6 @@ struct TPaintCache {
     TLayerKey Wanted;
     std::shared_ptr<const TLayers> Layers;
     TRangeRuns Ranges;
-    // This paint's block columns.
-    std::array<TColumnRun, 64> Columns{};
 };
 
 } // namespace vcl::dayrule_detail

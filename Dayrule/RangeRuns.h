@@ -66,12 +66,13 @@ public:
     // (and so sounded their beeps itself).
     bool Refresh(const TDayrule& ruler, int quarterCount);
     std::span<const TQuarterRun> Runs() const { return {FRuns.data(), FCount}; }
+    // Disjoint runs in at most 4 x 24 + kQuartersPastTheEnd quarters: never more than this.
+    static constexpr std::size_t kMostRuns = 64;
     // How many texts beep when read: a paint that does not read them sounds these again.
     int Beeps() const { return FBeeps; }
 
 private:
-    // Disjoint runs in at most 4 x 24 + kQuartersPastTheEnd quarters: never more than this.
-    std::array<TQuarterRun, 64> FRuns{};
+    std::array<TQuarterRun, kMostRuns> FRuns{};
     std::size_t FCount = 0;
     int FBeeps = 0;
     // What this refresh reads, and what the runs were read from (no lists: never read yet).

@@ -7,16 +7,14 @@
 #include <QLineF>
 #include <QPointer>
 #include <QStyleHints>
+#include <QTimer>
 #include <QTouchEvent>
 #include <QWidget>
 
 namespace dayrule_widget {
 
 TouchGestures::TouchGestures(QWidget& widget, vcl::TDayrule& ruler, vcl::TWidgetSurface& view)
-    : FWidget(widget), FRuler(ruler), FView(view) {
-    FHold.setSingleShot(true);
-    QObject::connect(&FHold, &QTimer::timeout, &FWidget, [this] { Held(); });
-}
+    : FWidget(widget), FRuler(ruler), FView(view) {}
 
 bool TouchGestures::Event(QTouchEvent& event) {
     switch (event.type()) {
@@ -25,7 +23,7 @@ bool TouchGestures::Event(QTouchEvent& event) {
     case QEvent::TouchEnd:
         break;
     case QEvent::TouchCancel:
-        FHold.stop();
+        ++FHold;
         FFinger = -1;
         if (FPressed) CancelPress();
         event.accept();
@@ -36,7 +34,7 @@ bool TouchGestures::Event(QTouchEvent& event) {
     event.accept();
     // A new touch on the widget: a finger still followed lost its release on the way.
     if (event.type() == QEvent::TouchBegin && FFinger >= 0) {
-        FHold.stop();
+        ++FHold;
         FFinger = -1;
         if (FPressed) CancelPress();
     }
@@ -58,9 +56,13 @@ void TouchGestures::Begin(int id, const QPointF& at) {
     FStart = FAt = at;
     FMoved = false;
     FPressed = FView.Press(vcl::mbLeft, vcl::ssLeft, at);
-    // Removal is an edit: only then does a finger held still mean anything.
+    // Removal is an edit: only then does a finger held still mean anything. The timer goes with
+    // the widget, should the widget go first.
     if (FPressed && FRuler.EditRanges())
-        FHold.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        QTimer::singleShot(QGuiApplication::styleHints()->mousePressAndHoldInterval(), &FWidget,
+                           [this, hold = ++FHold] {
+                               if (hold == FHold) Held();
+                           });
 }
 
 void TouchGestures::Track(const QPointF& at) {
@@ -68,13 +70,13 @@ void TouchGestures::Track(const QPointF& at) {
     if (!FMoved &&
         QLineF(FStart, at).length() >= QGuiApplication::styleHints()->startDragDistance()) {
         FMoved = true;
-        FHold.stop();
+        ++FHold;
     }
     if (FPressed) FView.Move(vcl::ssLeft, at);
 }
 
 void TouchGestures::Lift(const QPointF& at) {
-    FHold.stop();
+    ++FHold;
     FFinger = -1;
     if (!FPressed) return;
     FPressed = false;

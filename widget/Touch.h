@@ -15,7 +15,6 @@
 // - Other fingers are ignored; a touch the system cancels cancels the press.
 
 #include <QPointF>
-#include <QTimer>
 
 class QTouchEvent;
 class QWidget;
@@ -53,7 +52,9 @@ private:
     QPointF FAt;
     bool FMoved = false;
     bool FPressed = false;
-    QTimer FHold;
+    // The long press under way: a timer made only while a finger is down on an editable ruler,
+    // which counts the press it was made for, so that a lift or a move makes it do nothing.
+    unsigned FHold = 0;
 };
 
 } // namespace dayrule_widget
