@@ -226,4 +226,27 @@ INSTANTIATE_TEST_SUITE_P(
                   0}),
     vcl::testing::CaseName());
 
+// A read-only widget takes a finger as it takes the mouse: nothing the finger does changes the
+// ranges.
+TEST(WidgetTouchReadOnly, AFingerChangesNothing) {
+    RulerWindow window{772};
+    DayruleWidget& ruler = window.Ruler();
+    ruler.setEditRanges(true);
+    ASSERT_TRUE(ruler.setRanges(kOneToTwo));
+    ruler.setReadOnly(true);
+    QSignalSpy changed(&ruler, &DayruleWidget::rangesChanged);
+    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
+    QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(300, 45));
+    QTest::touchEvent(&ruler, TouchScreen()).move(0, QPoint(350, 45));
+    QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(350, 45));
+    QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(98, 45));
+    QTest::qWait(3 * kHoldMs);
+    QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(98, 45));
+    Pump();
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(hold);
+    EXPECT_EQ(ruler.ranges(), kOneToTwo);
+    EXPECT_EQ(changed.count(), 0);
+}
+
 } // namespace
