@@ -91,7 +91,9 @@ void TLayerKey::Read(const TDayrule& r, const TPixelScale& scale, bool paired) {
     HalfHourIncrements = r.HalfHourIncrements();
     CenterTime = r.CenterTime();
     CaptionShown = r.CaptionShown();
-    Words = r.Words();
+    LabelSeparator = r.Words().LabelSeparator;
+    Am = r.Words().Am;
+    Pm = r.Words().Pm;
     FitLabels = r.FitLabels();
     RightToLeft = r.RightToLeft();
     DateFormat = FormatSettings.ShortDateFormat;

@@ -48,8 +48,10 @@ struct TLayerKey {
     bool HalfHourIncrements = false;
     bool CenterTime = false;
     bool CaptionShown = true;
-    // The labels' separator and designators.
-    TRulerWords Words;
+    // The words the labels show (TRulerWords): their separator and designators.
+    char LabelSeparator = ':';
+    std::string Am;
+    std::string Pm;
     bool FitLabels = false;
     bool RightToLeft = false;
     // A caption that gives way shows the date in the short date format without its year.
