@@ -150,12 +150,17 @@ void TWidgetSurface::Paint(QPainter& p, const QRect& exposed) const {
     const double ratio = toDevice.m11();
     if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio ||
         std::abs(ratio - s.Scale().Ratio()) > 1e-9) {
-        // Not one surface pixel per device pixel: stretched without smoothing, so lines stay
-        // sharp, until the control paints at the ratio it is shown at.
+        // Not one surface pixel per device pixel (the control has not yet painted at the ratio
+        // it is shown at, or a painter of its own scales the widget): stretched without
+        // smoothing, so lines stay sharp; opaque where the target keeps alpha.
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.setClipRect(area, Qt::IntersectClip);
-        p.drawImage(QRectF(Area()), Image());
+        if (TargetHasAlpha(p))
+            p.drawImage(QRectF(Area()),
+                        Image().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        else
+            p.drawImage(QRectF(Area()), Image());
         p.restore();
         return;
     }

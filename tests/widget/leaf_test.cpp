@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -156,6 +157,23 @@ TEST_F(LeafWidget, AnExposeDrawsWithoutAPaintOfTheRuler) {
     window.Window().repaint();
     EXPECT_EQ(window.Shown(), before);
     EXPECT_EQ(inside.RepaintRequests(), requests);
+}
+
+// Rendered by a painter of its own, scaled (a print preview, a thumbnail) into an image with
+// alpha, the widget shows its ruler stretched and opaque: the surface's pixels have no alpha byte
+// of their own.
+TEST_F(LeafWidget, RenderedScaledIntoAnImageWithAlphaItIsOpaque) {
+    QImage target(2 * 772, 2 * 58, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    {
+        QPainter p(&target);
+        p.scale(2, 2);
+        ruler.render(&p);
+    }
+    const vcl::TSurface& s = DayruleWidgetPrivate::Of(ruler).Ruler().Surface();
+    // Logical pixel (30, 30) is the device's 2 x 2 block from (60, 60).
+    EXPECT_EQ(target.pixel(60, 60), 0xFF000000u | s.At(30, 30));
+    EXPECT_EQ(target.pixel(61, 61), 0xFF000000u | s.At(30, 30));
 }
 
 } // namespace
