@@ -103,8 +103,7 @@ void TouchGestures::Held() {
     // The removal raises signals whose slots may delete the widget: nothing of this object is
     // touched after it.
     const QPointer<QWidget> alive(&FWidget);
-    if (FView.Press(vcl::mbRight, vcl::ssRight, FAt) && alive)
-        FView.Release(vcl::mbRight, 0, FAt);
+    if (FView.Press(vcl::mbRight, vcl::ssRight, FAt) && alive) FView.Release(vcl::mbRight, 0, FAt);
 }
 
 } // namespace dayrule_widget
