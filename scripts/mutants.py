@@ -6,6 +6,7 @@ import os
 import queue
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -34,6 +35,8 @@ END_TO_END = (("demo/dayrule-demo", ("e2e.DemoWindow",)),
 TABLE_END_TO_END = ("e2e.DemoWindow",)
 
 print_lock = threading.Lock()
+# Off with --no-end-to-end: a survivor of the test programs is then reported as one.
+END_TO_END_ON = True
 
 
 def say(*lines):
@@ -248,7 +251,10 @@ class Scratch:
 
     def configure(self):
         cmd = ["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
-               "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DDAYRULE_BUILD_BENCH=OFF"]
+               "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DDAYRULE_BUILD_BENCH=OFF",
+               # The optimised build the tests run in, without the debug information, which
+               # only makes every compile and link of a mutant slower.
+               "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"]
         r = subprocess.run(cmd, capture_output=True, text=True)
         if r.returncode != 0:
             sys.exit(r.stdout + r.stderr + "\nmutants: the scratch copy does not configure")
@@ -460,7 +466,7 @@ def run_one(scratch, m, tag):
             if failed:
                 return "caught", failed
         ends = []
-        for target, tests in END_TO_END:
+        for target, tests in END_TO_END if END_TO_END_ON else ():
             if os.path.exists(os.path.join(scratch.build, target)) and scratch.uses(target, m.path):
                 ends.append((target, tests))
         for target, tests in ends:
@@ -498,17 +504,58 @@ def equivalent_block(m):
     return out
 
 
-def select(mutants, touched, count):
+# What a mutant costs on two cores, estimated from the tree alone so that the sample does not
+# depend on the machine: a few seconds to link and test, and for each compiled file that
+# includes the mutated file (itself, for a .cpp file) its compile time, twice, since the file
+# is compiled again once the fault is taken out.
+FIXED_SECONDS = 4.0
+COMPILE_SECONDS = 0.8
+
+
+def estimate(m, units):
+    return FIXED_SECONDS + 2 * COMPILE_SECONDS * units.get(m.path, 1)
+
+
+def spread(mutants):
+    """The seeded order, one mutant of each line before the second of any: (rank on its line,
+    key)."""
+    rank, out = {}, []
+    for m in sorted(mutants, key=lambda m: m.key):
+        spot = (m.path, m.line)
+        rank[spot] = rank.get(spot, 0) + 1
+        out.append((rank[spot], m.key, m))
+    return [m for _, _, m in sorted(out, key=lambda x: (x[0], x[1]))]
+
+
+def select(mutants, touched, budget, units, count=None):
     """The sample: the mutants on the lines a change touched, then the rest of the files it
-    touched, then all other product files, each in the seeded order; up to `count`, of which
-    a third at least (where there are as many) come from the untouched files."""
+    touched, then all other product files, each in the seeded order, while their estimated
+    cost fits the budget (one that does not fit is passed over for a cheaper one); the
+    touched files get two thirds of the budget at most, so that some of all the others always
+    run. `count` caps the number."""
     for m in mutants:
         lines = touched.get(m.path)
         m.tier = 3 if lines is None else (1 if any(e[0] in lines for e in m.edits) else 2)
-    near = sorted((m for m in mutants if m.tier < 3), key=lambda m: (m.tier, m.key))
-    far = sorted((m for m in mutants if m.tier == 3), key=lambda m: m.key)
-    take_near = min(len(near), count - min(len(far), count // 3))
-    return near[:take_near] + far[:count - take_near]
+    near = spread([m for m in mutants if m.tier == 1]) + spread([m for m in mutants if m.tier == 2])
+    far = spread([m for m in mutants if m.tier == 3])
+    chosen, left = [], budget
+
+    def fill(pool, room):
+        nonlocal left
+        used = 0.0
+        for m in pool:
+            if count is not None and len(chosen) >= count:
+                break
+            cost = estimate(m, units)
+            if cost <= room - used and cost <= left:
+                chosen.append(m)
+                used += cost
+                left -= cost
+        return used
+
+    fill(near, budget * 2 / 3 if far else budget)
+    fill(far, left)
+    return chosen
 
 
 def run_generated(scratches, chosen, seconds):
@@ -526,6 +573,8 @@ def run_generated(scratches, chosen, seconds):
             try:
                 i, m = work.get_nowait()
             except queue.Empty:
+                return
+            if STOP.is_set():
                 return
             if seconds and time.monotonic() - started > seconds:
                 results[i] = (m, None, "", 0)
@@ -551,13 +600,32 @@ def run_generated(scratches, chosen, seconds):
     return results
 
 
+def _some(names, most=8):
+    if not names:
+        return "none"
+    more = f" and {len(names) - most} more" if len(names) > most else ""
+    return ", ".join(names[:most]) + more
+
+
 def in_paths(path, paths):
     return any(path == p.rstrip("/") or path.startswith(p.rstrip("/") + "/") for p in paths)
 
 
 # ---- the command ---------------------------------------------------------------------------------
 
+STOP = threading.Event()
+
+
+def _stop(signum, frame):
+    # Leave through the finally clauses, which take the fault out of the scratch copy; the
+    # workers finish the mutant they are on and take no other.
+    STOP.set()
+    raise SystemExit(128 + signum)
+
+
 def main():
+    signal.signal(signal.SIGTERM, _stop)
+    signal.signal(signal.SIGHUP, _stop)
     ap = argparse.ArgumentParser(add_help=True, description="The mutation check (see "
                                  "scripts/mutants.sh).")
     ap.add_argument("names", nargs="*", help="only these faults of the table")
@@ -570,13 +638,23 @@ def main():
                     help="print the generated mutants (of these paths, or the sample)")
     ap.add_argument("--base", help="count the touched lines from this commit")
     ap.add_argument("--seed", type=int)
-    ap.add_argument("--count", type=int, default=int(os.environ.get("MUTANTS_COUNT", "70")))
+    ap.add_argument("--budget", type=float,
+                    default=float(os.environ.get("MUTANTS_BUDGET", "900")))
+    ap.add_argument("--count", type=int, default=None)
     ap.add_argument("--seconds", type=float,
-                    default=float(os.environ.get("MUTANTS_SECONDS", "1500")))
+                    default=float(os.environ.get("MUTANTS_SECONDS", "1800")))
     ap.add_argument("--jobs", type=int, default=int(os.environ.get("MUTANTS_JOBS", "1")))
+    ap.add_argument("--skip", nargs="+", metavar="LOG",
+                    help="with --every: leave out the mutants these logs report")
+    ap.add_argument("--again", metavar="LOG",
+                    help="the generated mutants that a run printed as SURVIVED in LOG")
+    ap.add_argument("--no-end-to-end", action="store_true",
+                    help="generated mutants: the test programs only (a quicker local look)")
     ap.add_argument("--advance-base", nargs="?", const="HEAD", metavar="REV")
     a = ap.parse_args()
     os.chdir(ROOT)
+    global END_TO_END_ON
+    END_TO_END_ON = not a.no_end_to_end
 
     if a.advance_base:
         commit = git("rev-parse", a.advance_base + "^{commit}").stdout.strip()
@@ -617,20 +695,43 @@ def main():
     mg.keyed(seed, generated)
     candidates = [m for m in generated if not is_listed(m)]
 
-    if a.every:
-        chosen = [m for m in candidates if in_paths(m.path, a.every)]
-        sample_note = (f"every generated mutant of {' '.join(a.every)}: {len(chosen)} (and "
-                       f"{sum(1 for m in generated if in_paths(m.path, a.every)) - len(chosen)} "
-                       f"listed as equivalent)")
+    if a.again:
+        with open(a.again, encoding="utf-8") as f:
+            wanted = {re.sub(r" \(\d+s\)$", "", line[len("SURVIVED "):].rstrip("\n"))
+                      for line in f if line.startswith("SURVIVED ")}
+        chosen = [m for m in candidates if m.describe() in wanted]
+        a.every = ["(again)"]
+        sample_note = f"the survivors of {a.again} not listed since: {len(chosen)}"
+    elif a.every:
+        # In the order of the paths given, so that the one of most interest comes first.
+        chosen = sorted((m for m in candidates if in_paths(m.path, a.every)),
+                        key=lambda m: next(i for i, p in enumerate(a.every)
+                                           if in_paths(m.path, [p])))
+        if a.skip:
+            done = set()
+            for log in a.skip:
+                with open(log, encoding="utf-8") as f:
+                    done |= {re.sub(r" \(\d+s\)$", "", line[9:].rstrip("\n")) for line in f
+                             if re.match(r"(caught  |SURVIVED|broken  ) ", line)}
+            chosen = [m for m in chosen if m.describe() not in done]
+        every = [m for m in generated if in_paths(m.path, a.every)]
+        sample_note = (f"every generated mutant of {' '.join(a.every)}: {len(every)}, of which "
+                       f"{sum(1 for m in every if is_listed(m))} listed as equivalent"
+                       + (f" and {len(every) - len(chosen) - sum(1 for m in every if is_listed(m))}"
+                          f" reported in {' '.join(a.skip)}" if a.skip else "")
+                       + f": {len(chosen)} to run")
     else:
         touched, compared = touched_lines(base)
-        chosen = select(candidates, touched, a.count)
+        units = ms.translation_units(ROOT)
+        chosen = select(candidates, touched, a.budget, units, a.count)
         near = sum(1 for m in candidates if m.tier < 3)
+        cost = sum(estimate(m, units) for m in chosen)
         sample_note = (
             f"{len(generated)} generated from {len(files)} product files, "
             f"{len(generated) - len(candidates)} listed as equivalent; seed {seed}; {compared}: "
-            f"{len(touched)} files touched ({', '.join(sorted(touched)) or 'none'}), "
-            f"{near} mutants in them; sampled {len(chosen)} (up to {a.count}): "
+            f"{len(touched)} files touched ({_some(sorted(touched))}), "
+            f"{near} mutants in them; sampled {len(chosen)} (an estimated {cost:.0f}s of "
+            f"the budget of {a.budget:.0f}s): "
             f"{sum(1 for m in chosen if m.tier == 1)} on touched lines, "
             f"{sum(1 for m in chosen if m.tier == 2)} elsewhere in touched files, "
             f"{sum(1 for m in chosen if m.tier == 3)} from the other files")
@@ -655,11 +756,12 @@ def main():
 
     work = os.environ.get("MUTANTS_DIR", os.path.join(ROOT, "build-mutants"))
     jobs = max(1, a.jobs)
-    cores = os.cpu_count() or 2
+    cores = len(os.sched_getaffinity(0)) or 2
     tree = tree_files()
     started = time.monotonic()
     print("mutants: building the scratch copy")
-    first = make_scratch(work, max(1, cores // jobs), tree)
+    first = make_scratch(work, cores, tree)
+    first.jobs = max(1, cores // jobs)
     print(f"mutants: the tests pass on the scratch copy ({time.monotonic() - started:.0f}s): "
           + ", ".join(f"{p} {first.durations[p]:.1f}s" for p in first.programs))
     status = 0

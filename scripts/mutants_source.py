@@ -424,3 +424,46 @@ def locate(root, files, entry):
     if line.count(find) > 1:
         return None, f"'{find}' stands twice on {path}:{i + 1}; make it unique"
     return (path, i), None
+
+
+# ---- what a change costs to build ---------------------------------------------------------------
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# Where the project's quoted includes are found: beside the file, from the top of the tree, and
+# the widget's public headers.
+INCLUDE_ROOTS = ("", "widget/include")
+# The folders whose .cpp files the scratch build compiles (no benchmarks, no fuzz targets).
+BUILT_DIRS = PRODUCT_DIRS + ("tests", "examples")
+
+
+def translation_units(root):
+    """For every source file of the tree, how many compiled files include it, itself counted
+    (a .cpp file is one): what a change of it makes the build compile again."""
+    out = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "--", *BUILT_DIRS],
+                         cwd=root, capture_output=True, text=True, check=True).stdout
+    files = [p for p in out.split("\n") if p.endswith(SOURCE_SUFFIXES)
+             and os.path.isfile(os.path.join(root, p))]
+    known = set(files)
+    includes = {}
+    for f in files:
+        with open(os.path.join(root, f), encoding="utf-8", errors="replace") as h:
+            names = INCLUDE.findall(h.read())
+        found = []
+        for name in names:
+            for base in (os.path.dirname(f),) + INCLUDE_ROOTS:
+                candidate = os.path.normpath(os.path.join(base, name))
+                if candidate in known:
+                    found.append(candidate)
+                    break
+        includes[f] = found
+    counts = {f: 0 for f in files}
+    for unit in (f for f in files if f.endswith(".cpp")):
+        seen, todo = {unit}, [unit]
+        while todo:
+            for g in includes.get(todo.pop(), ()):
+                if g not in seen:
+                    seen.add(g)
+                    todo.append(g)
+        for g in seen:
+            counts[g] += 1
+    return counts
