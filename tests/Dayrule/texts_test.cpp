@@ -124,6 +124,8 @@ TEST_F(KeyTest, RangeRectanglesAreTheBlocksThePaintDraws) {
         {"past the ruler's end", 0, "11:00", "12:15", {44, 49}, {706, 41, 772, 55}},
         {"start equal to end", 0, "05:00", "05:00", {20, 20}, {}},
         {"a time after 23:45", 0, "23:50", "01:00", {0, 4}, {2, 41, 66, 55}},
+        // Nothing of it shows: the empty span at the ruler's start.
+        {"right of the ruler's end", 0, "13:00", "14:00", {0, 0}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -108,6 +108,28 @@ TEST(FormatSettings, MapsTheLocaleFormats) {
     }
 }
 
+// A separator is one ASCII punctuation character: the characters next to the digits and the
+// letters in the ASCII table are taken, the digits and letters at the ends of their runs are
+// not, and neither is DEL. A letter or a digit between the fields keeps the default separator
+// (the order of the fields is still read).
+TEST(FormatSettings, ASeparatorIsOneAsciiPunctuationCharacter) {
+    const struct {
+        char between;
+        char dateSep;
+    } cases[] = {
+        {'/', '/'}, {':', ':'}, {'@', '@'}, {'[', '['}, {'`', '`'},
+        {'{', '{'}, {'~', '~'}, {'!', '!'}, {'0', '/'}, {'9', '/'},
+        {'A', '/'}, {'Z', '/'}, {'a', '/'}, {'z', '/'}, {'\x7f', '/'},
+    };
+    for (const auto& c : cases) {
+        const std::string format = std::string("%d") + c.between + "%m" + c.between + "%Y";
+        SCOPED_TRACE(format);
+        const TFormatSettings s = FormatSettingsFromLocaleFormats(format, "%T", "", "");
+        EXPECT_EQ(s.DateSeparator, c.dateSep);
+        EXPECT_EQ(s.ShortDateFormat, "d/m/yyyy");
+    }
+}
+
 // What a German locale yields is what the parsers then follow: day first, dotted dates.
 TEST(FormatSettings, MappedSettingsDriveTheParsers) {
     FormatSettings = FormatSettingsFromLocaleFormats("%d.%m.%Y", "%T", "", "");
