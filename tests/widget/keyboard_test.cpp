@@ -244,9 +244,11 @@ TEST(WidgetKeys, KeysTheRulerDoesNotTakeGoOnToTheWindow) {
     Type(window.Window(), Qt::Key_Right, Qt::AltModifier); // Alt is the window's
     Type(window.Window(), Qt::Key_Up);                     // no meaning on the ruler
     Type(window.Window(), Qt::Key_A);                      // nor a letter
+    Type(window.Window(), Qt::Key_Insert);                 // nor a key it has no code for
     Type(window.Window(), Qt::Key_Right, kShift);          // a pending selection...
     Type(window.Window(), Qt::Key_Escape);                 // ...which Escape cancels: taken
-    EXPECT_EQ(seen.keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_Right, Qt::Key_Up, Qt::Key_A}));
+    EXPECT_EQ(seen.keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_Right, Qt::Key_Up, Qt::Key_A,
+                                           Qt::Key_Insert}));
 }
 
 // A window's Delete shortcut does not take Delete from the focused ruler.
@@ -267,6 +269,44 @@ TEST(WidgetKeys, TheRulersKeysComeBeforeTheWindowsShortcuts) {
     Type(window.Window(), Qt::Key_Delete);
     EXPECT_EQ(triggered.count(), 1);
 }
+
+struct ShortcutCase {
+    std::string Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool Pending; // a Shift selection waits for Enter
+    bool WindowGetsIt;
+};
+
+class WidgetShortcuts : public ::testing::TestWithParam<ShortcutCase> {};
+
+// A window's shortcut on a key: the focused ruler takes the keys it acts on first, and leaves
+// the window every other key, Escape while there is nothing to cancel and every key with Alt.
+TEST_P(WidgetShortcuts, GoToTheWindowUnlessTheRulerActsOnTheKey) {
+    const ShortcutCase& c = GetParam();
+    RulerWindow window(772);
+    auto* action = new QAction(&window.Window());
+    action->setShortcut(QKeySequence(c.Modifiers | c.Key));
+    window.Window().addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    Activate(window.Window());
+    window.Ruler().setFocus();
+    if (c.Pending) Type(window.Window(), Qt::Key_Right, kShift);
+    Type(window.Window(), c.Key, c.Modifiers);
+    EXPECT_EQ(triggered.count(), c.WindowGetsIt ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widget, WidgetShortcuts,
+    ::testing::Values(
+        ShortcutCase{"Delete", Qt::Key_Delete, Qt::NoModifier, false, false},
+        ShortcutCase{"Right", Qt::Key_Right, Qt::NoModifier, false, false},
+        ShortcutCase{"Escape with nothing to cancel", Qt::Key_Escape, Qt::NoModifier, false, true},
+        ShortcutCase{"Escape cancelling a selection", Qt::Key_Escape, Qt::NoModifier, true, false},
+        ShortcutCase{"Alt Right", Qt::Key_Right, Qt::AltModifier, false, true},
+        ShortcutCase{"Up", Qt::Key_Up, Qt::NoModifier, false, true},
+        ShortcutCase{"Ctrl S", Qt::Key_S, Qt::ControlModifier, false, true}),
+    vcl::testing::CaseName());
 
 // Escape during a drag cancels it: nothing is stored and the ruler shows what it showed before
 // the press.
