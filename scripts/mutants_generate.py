@@ -256,6 +256,20 @@ def _single_equality(code, first, close):
     return equalities == 1
 
 
+def _declares(code, first, close):
+    """Whether tokens [first, close) hold an `=` outside brackets: a condition that declares or
+    assigns, which `!(...)` does not build around."""
+    depth = 0
+    for t in code[first:close]:
+        if t.text in ("(", "[", "{"):
+            depth += 1
+        elif t.text in (")", "]", "}"):
+            depth -= 1
+        elif depth == 0 and t.text == "=":
+            return True
+    return False
+
+
 def _is_integer(text):
     return re.fullmatch(r"(0[xX][0-9a-fA-F']+|0[bB][01']+|[0-9][0-9']*)([uUlLzZ]*)", text)
 
@@ -347,6 +361,8 @@ def generate(source):
                     first = k + 1
             if first >= close or _single_equality(code, first, close):
                 continue  # `!(a == b)` is the comparison's own mutant `a != b`
+            if _declares(code, first, close):
+                continue  # `if (T* p = f())`: a declaration cannot be negated
             a, z = code[first], code[close]
             add("negate", [(a.line, a.col, a.col, "!("), (z.line, z.col, z.col, ")")])
         if i in starts:
