@@ -454,6 +454,9 @@ def run_one(scratch, m, tag):
     """Puts one generated mutant in, builds what depends on it program by program and tests,
     stopping at the first failure. Returns (outcome, detail): caught, survived or broken."""
     lines = ms.load(ROOT, m.path).lines
+    if m.line >= len(lines) or lines[m.line] != m.before:
+        # The tree changed under a long run: this mutant no longer fits its file.
+        return "broken", "the file changed since the mutants were made"
     scratch.write(m.path, m.mutated(lines))
     try:
         programs = [p for p in program_order(m.path, scratch.programs, scratch.durations)
