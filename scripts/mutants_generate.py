@@ -178,7 +178,8 @@ def _call_statement(code, i, end):
     """The callee of a statement that is nothing but a call (`a.b->c(x);`, `emit s(x);`), or
     None."""
     toks = code[i:end]
-    if not toks:
+    if not toks or toks[0].text in ("if", "while", "for", "switch", "do", "else", "case",
+                                    "return", "co_return"):
         return None
     if toks[0].text in ("emit", "Q_EMIT"):
         return "emit"

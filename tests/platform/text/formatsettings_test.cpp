@@ -94,6 +94,8 @@ TEST(FormatSettings, MapsTheLocaleFormats) {
         {"odd order", "%m.%Y.%d", "%M:%H", "", "", '/', "m/d/yy", ':', "am", "pm", "hh:nn:ss"},
         {"quote sep", "%d'%m'%Y", "%H'%M", "", "", '/', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
         {"two seps", "%d.-%m.-%Y", "%H", "", "", '/', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
+        // The separator is the one after the first field.
+        {"mixed seps", "%d.%m/%Y", "%H", "", "", '.', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
         {"dangling", "%d.%m.%Y%", "%H:%M%E", "", "", '.', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
     };
     for (const auto& c : cases) {
