@@ -407,7 +407,7 @@ TEST_F(WidgetAccessible, EachPropertyThatChangesTheDescriptionAnnouncesIt) {
         RulerWindow window(772);
         DayruleWidget& ruler = window.Ruler();
         QAccessibleInterface* iface = Of(ruler);
-        ruler.setDate("1/1/00"); // the first report of the description comes before the count
+        ruler.setDateText("1/1/00"); // the first report of the description comes before the count
         const int before = Count(ruler, QAccessible::DescriptionChanged);
         c.Change(ruler);
         EXPECT_EQ(Count(ruler, QAccessible::DescriptionChanged), before + 1);

@@ -176,14 +176,15 @@ TEST(WidgetRanges, RangesCompareByBothEnds) {
     EXPECT_TRUE(a == DayruleRange(QTime(9, 0), QTime(10, 0)));
 }
 
-// What a refusal says: the range it concerns by its position, from 0, where there is one.
+// What a refusal says: the range it concerns by its place in the list, counted from 1 for the
+// user, where there is one; index() counts from 0.
 TEST(WidgetRanges, ARefusalNamesItsRangeOnlyWhereThereIsOne) {
     DayruleWidget w;
     const DayruleResult invalid = w.setRanges({{QTime(), QTime(10, 0)}});
     EXPECT_EQ(invalid.index(), 0);
-    EXPECT_EQ(invalid.message(), "range 0: not a valid time");
+    EXPECT_EQ(invalid.message(), "range 1: not a valid time");
     const DayruleResult missing = w.removeRange(3);
-    EXPECT_EQ(missing.message(), "range 3: there is no such range");
+    EXPECT_EQ(missing.message(), "range 4: there is no such range");
     const DayruleResult unequal = w.setRangeTexts({"9:00"}, {});
     EXPECT_EQ(unequal.index(), -1);
     EXPECT_EQ(unequal.message(), "the start and end lists differ in length");

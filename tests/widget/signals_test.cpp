@@ -177,8 +177,9 @@ public:
 struct RoomCase {
     std::string Name;
     std::function<void(DayruleWidget&)> Change;
-    // The minimum size the window's layout asks for afterwards, worked out by hand: the width
-    // rule 4 + 4 x slots x k over slots of the widest label plus 4, rounded up to 4 pixels.
+    // The minimum size the window's layout asks for afterwards, worked out by hand: one pixel a
+    // quarter (4 + 4 x slots), since the labels thin out; the height the labels and the caption
+    // need.
     QSize Minimum;
 };
 
@@ -191,15 +192,15 @@ QFont Pixels(int pixels, bool bold = false) {
 
 class WidgetRoom : public ::testing::TestWithParam<RoomCase> {};
 
-// The ruler starts with 12 slots of "10:00" (27 pixels in its default font: 32-pixel slots) at
-// 388 x 58, dated "1/1/00".
+// The ruler starts with 12 slots (its minimum 52 x 58), dated "1/1/00". Every change that may
+// change how much room it needs asks its layout to look again, which then has the new minimum.
 TEST_P(WidgetRoom, TheLayoutTakesInTheNewMinimum) {
     const RoomCase& c = GetParam();
     RulerWindow window(1200);
     DayruleWidget& ruler = window.Ruler();
-    ruler.setDate("1/1/00");
+    ruler.setDateText("1/1/00");
     Pump();
-    ASSERT_EQ(window.Window().layout()->minimumSize(), QSize(388, 58));
+    ASSERT_EQ(window.Window().layout()->minimumSize(), QSize(52, 58));
     LayoutRequests requests;
     window.Window().installEventFilter(&requests);
     c.Change(ruler);
@@ -212,26 +213,16 @@ TEST_P(WidgetRoom, TheLayoutTakesInTheNewMinimum) {
 INSTANTIATE_TEST_SUITE_P(
     Widget, WidgetRoom,
     ::testing::Values(
-        // 24 slots of 32 pixels.
-        RoomCase{"timeSlots", [](DayruleWidget& w) { w.setTimeSlots(24); }, QSize(772, 58)},
-        // "12:00 AM" is 46 pixels: slots of 52, 4 + 12 x 52 = 628.
-        RoomCase{"ampmFormat", [](DayruleWidget& w) { w.setAmpmFormat(true); }, QSize(628, 58)},
-        // 20-pixel labels: "10:00" is 59 pixels, slots of 64 (4 + 12 x 64 = 772); their top row
-        // H - H div 3 - 20 - H div 6 first reaches the tick band H div 3 at H = 107.
-        RoomCase{"font", [](DayruleWidget& w) { w.setFont(Pixels(20)); }, QSize(772, 107)},
+        RoomCase{"timeSlots", [](DayruleWidget& w) { w.setTimeSlots(24); }, QSize(100, 58)},
+        RoomCase{"ampmFormat", [](DayruleWidget& w) { w.setAmpmFormat(true); }, QSize(52, 58)},
+        // 20-pixel labels: their top row H - H div 3 - 20 - H div 6 first reaches the tick band
+        // H div 3 at H = 107.
+        RoomCase{"font", [](DayruleWidget& w) { w.setFont(Pixels(20)); }, QSize(52, 107)},
         // A 24-pixel bold caption (a 29-row cell) fits the date band from row 4 when
         // 4 + 29 <= H div 3 - 1: H = 102.
         RoomCase{"dateTextFont", [](DayruleWidget& w) { w.setDateTextFont(Pixels(24, true)); },
-                 QSize(388, 102)},
-        // One slot: the caption, twice "12/31/99" (42 pixels bold) plus 12, is 96 wide, which
-        // the width rule keeps.
-        RoomCase{"date",
-                 [](DayruleWidget& w) {
-                     w.setTimeSlots(1);
-                     vcl::testing::Pump();
-                     w.setDate("12/31/99");
-                 },
-                 QSize(96, 58)}),
+                 QSize(52, 102)},
+        RoomCase{"date", [](DayruleWidget& w) { w.setDateText("12/31/99"); }, QSize(52, 58)}),
     vcl::testing::CaseName());
 
 } // namespace
