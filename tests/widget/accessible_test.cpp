@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QtGui/private/qguiapplication_p.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@ namespace {
 using vcl::testing::Activate;
 using vcl::testing::Pump;
 using vcl::testing::RulerWindow;
+using vcl::testing::TabWindow;
 using vcl::testing::Type;
 
 // One event as a screen reader's bridge receives it.
@@ -83,6 +83,14 @@ protected:
         for (auto it = Events().rbegin(); it != Events().rend(); ++it)
             if (it->Object == &ruler && it->Type == QAccessible::TextUpdated) return it->Text;
         return {};
+    }
+    // The ruler with one range, given the focus: its interface.
+    QAccessibleInterface* FocusWith(DayruleWidget& ruler, const DayruleRange& range) {
+        EXPECT_TRUE(ruler.addRange(range));
+        QAccessibleInterface* iface = Of(ruler);
+        ruler.setFocus();
+        Pump();
+        return iface;
     }
     // How often the ruler raised an event of this type (for this child, unless -2).
     int Count(DayruleWidget& ruler, QAccessible::Event type, int child = -2) const {
@@ -240,26 +248,6 @@ TEST_F(WidgetAccessible, TheItemsOfAGoneWidgetAreInvalid) {
     // The items went with the widget's interface.
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
 }
-
-// A window with a line edit above the ruler, for the focus to come from and go back to.
-class FocusWindow {
-public:
-    FocusWindow() : before(new QLineEdit), ruler(new DayruleWidget) {
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(before);
-        layout->addWidget(ruler);
-        window.resize(772, 120);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Activate(window);
-        before->setFocus();
-        Pump();
-    }
-    QWidget window;
-    QLineEdit* before;
-    DayruleWidget* ruler;
-};
 
 // Ruler column x and row y of the widget on the screen, in a window of 800 (the ruler 772 wide,
 // 14 columns in).
@@ -420,7 +408,7 @@ TEST_F(WidgetAccessible, EachPropertyThatChangesTheDescriptionAnnouncesIt) {
 TEST_F(WidgetAccessible, TheFocusComesToAnItemOnlyWhereTheCaretIsOnARange) {
     for (const bool onRange : {false, true}) {
         SCOPED_TRACE(onRange ? "caret on a range" : "caret off the ranges");
-        FocusWindow w;
+        TabWindow w;
         DayruleWidget& ruler = *w.ruler;
         ASSERT_TRUE(ruler.addRange(onRange ? QTime(0, 0) : QTime(2, 0), QTime(3, 0)));
         QAccessibleInterface* iface = Of(ruler);
@@ -443,12 +431,9 @@ TEST_F(WidgetAccessible, TheFocusComesToAnItemOnlyWhereTheCaretIsOnARange) {
 // The caret's step 00:00 to 00:15 (columns 2 to 17) ends where a range from 00:15 begins: the
 // range is beside the caret, not under it.
 TEST_F(WidgetAccessible, ARangeThatBeginsWhereTheCaretEndsIsNotUnderIt) {
-    FocusWindow w;
+    TabWindow w;
     DayruleWidget& ruler = *w.ruler;
-    ASSERT_TRUE(ruler.addRange(QTime(0, 15), QTime(1, 0)));
-    QAccessibleInterface* iface = Of(ruler);
-    ruler.setFocus();
-    Pump();
+    QAccessibleInterface* iface = FocusWith(ruler, {QTime(0, 15), QTime(1, 0)});
     EXPECT_EQ(iface->focusChild(), iface);
     EXPECT_FALSE(iface->child(0)->state().focused);
     EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), 0);
@@ -457,12 +442,9 @@ TEST_F(WidgetAccessible, ARangeThatBeginsWhereTheCaretEndsIsNotUnderIt) {
 // The range under the caret changes its times and stays under it: the screen reader hears it
 // again, with its new name.
 TEST_F(WidgetAccessible, ARenamedRangeUnderTheCaretIsAnnouncedAgain) {
-    FocusWindow w;
+    TabWindow w;
     DayruleWidget& ruler = *w.ruler;
-    ASSERT_TRUE(ruler.addRange(QTime(0, 0), QTime(1, 0)));
-    QAccessibleInterface* iface = Of(ruler);
-    ruler.setFocus();
-    Pump();
+    QAccessibleInterface* iface = FocusWith(ruler, {QTime(0, 0), QTime(1, 0)});
     ASSERT_EQ(Count(ruler, QAccessible::Focus, 0), 1);
     ASSERT_TRUE(ruler.setRanges({{QTime(0, 0), QTime(2, 0)}}));
     EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), 2);

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,48 +22,26 @@ QRgb Rgb(QRgb c) {
     return c & 0xFFFFFF;
 }
 
-// A line edit, the ruler, another line edit: the tab order of a form.
-class TabWindow {
-public:
-    TabWindow() : before(new QLineEdit), ruler(new DayruleWidget), after(new QLineEdit) {
-        auto* layout = new QVBoxLayout(&window);
-        // The ruler fills the window's width, so its columns are the window's.
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(before);
-        layout->addWidget(ruler);
-        layout->addWidget(after);
-        vcl::testing::UseClassicFont(*ruler);
-        window.resize(772, 200);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Activate(window);
-        before->setFocus();
-        Pump();
-    }
-    // The caret's bar under quarter 0 (columns 4 to 16 of rows 51 to 53), in window pixels.
-    QRgb CaretPixel() {
-        Pump();
-        const QPoint at = ruler->mapTo(&window, QPoint(10, 52));
-        return Rgb(window.grab().toImage().pixel(at));
-    }
+using vcl::testing::TabWindow;
 
-    QWidget window;
-    QLineEdit* before;
-    DayruleWidget* ruler;
-    QLineEdit* after;
-};
+// The caret's bar under quarter 0 (columns 4 to 16 of rows 51 to 53), in window pixels.
+QRgb CaretPixel(TabWindow& w) {
+    Pump();
+    const QPoint at = w.ruler->mapTo(&w.window, QPoint(10, 52));
+    return Rgb(w.window.grab().toImage().pixel(at));
+}
 
 TEST(WidgetFocus, TabReachesTheRulerWhichShowsItsCaretAndTabGoesOn) {
     TabWindow w;
-    const QRgb unfocused = w.CaretPixel();
+    const QRgb unfocused = CaretPixel(w);
     EXPECT_EQ(unfocused, Rgb(w.ruler->color().rgb())) << "no caret without the focus";
     Type(w.window, Qt::Key_Tab);
     ASSERT_TRUE(w.ruler->hasFocus());
     // The caret inverts the background under it.
-    EXPECT_EQ(w.CaretPixel(), ~unfocused & 0xFFFFFF);
+    EXPECT_EQ(CaretPixel(w), ~unfocused & 0xFFFFFF);
     Type(w.window, Qt::Key_Tab);
     EXPECT_TRUE(w.after->hasFocus()) << "the ruler passes Tab on";
-    EXPECT_EQ(w.CaretPixel(), unfocused) << "the caret goes with the focus";
+    EXPECT_EQ(CaretPixel(w), unfocused) << "the caret goes with the focus";
     Type(w.window, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(w.ruler->hasFocus()) << "Shift+Tab comes back";
 }
