@@ -24,15 +24,18 @@
 #   reason, in scripts/mutants-equivalent.txt (same form as the table, without `fault`);
 #   listed ones are not run. The check fails on any unlisted survivor.
 #
-#   What is sampled, and why: there are some 4,500 generated mutants, about 10 s each on two
-#   cores, ten hours in all; CI has room for about 15 minutes of them. So CI runs --count of
-#   them (70 by default): first those on the lines the change touched, then the rest of the
-#   files it touched, in the seeded order, and at least a third from all other product
-#   files in the seeded order. The order comes from a hash of the seed and what each mutant
-#   is (its function, its line's text and the change), not its file or line number: the same
-#   tree runs the same mutants every time, and moving code does not change the sample.
-#   --seconds (1500 by default) stops starting new ones on a machine much slower than planned,
-#   and says how many were left.
+#   What is sampled, and why: there are some 5,600 generated mutants, 5 to 100 s each on two
+#   cores (a header included by many files costs most), many hours in all; CI has room for
+#   about 15 minutes of them. So CI fills a budget (--budget, 900 s by default) of each mutant's
+#   cost estimated from the tree alone (4 s to link and test, and 1.6 s for every compiled file
+#   that includes the mutated one), so that the sample does not depend on the machine: first
+#   the mutants on the lines the change touched, then the rest of the files it touched, in the
+#   seeded order, one mutant of each line before a second of any; at most two thirds of the
+#   budget go to those, the rest to all other product files in the seeded order. The order
+#   comes from a hash of the seed and what each mutant is (its function, its line's text and
+#   the change), not its file or line number: the same tree runs the same mutants every time,
+#   and moving code does not change the sample. --seconds (1800 by default) stops starting new
+#   ones on a machine much slower than planned, and says how many were left.
 #
 #   "The change" is what the tree holds beyond the commit recorded in scripts/mutants-base.txt
 #   (with the seed): its commits since then, what is not committed yet and new files. The file
@@ -52,7 +55,10 @@
 #   bash scripts/mutants.sh --list [PATH...] # the sample (or every mutant of PATH), not run
 #   bash scripts/mutants.sh --check          # only check that every entry of the table and of
 #                                            # the equivalents still finds its one place
-#   options: --base REV (count the change from REV), --seed N, --count N, --seconds S
+#   bash scripts/mutants.sh --again LOG      # the mutants a run printed as SURVIVED in LOG
+#   options: --base REV (count the change from REV), --seed N, --budget S, --count N (at most
+#   that many), --seconds S, --jobs N, --no-end-to-end (the test programs only: a quicker local
+#   look), --skip LOG... (with --every: leave out what those logs report), --advance-base [REV]
 #
 # Entries name their place by file, function and text (see scripts/mutants.txt), looked for in
 # the named file first and then in every product file, so moving code needs no edit; one that no
@@ -60,8 +66,9 @@
 #
 # MUTANTS_DIR sets the scratch folder (default build-mutants, kept between runs so that the next
 # run builds only what changed); MUTANTS_TEST_SECONDS the table's time per program (180 s);
-# MUTANTS_COUNT, MUTANTS_SECONDS and MUTANTS_JOBS the defaults of the options. Needs what the
-# tests need (scripts/setup.sh) and python3.
+# MUTANTS_BUDGET, MUTANTS_SECONDS and MUTANTS_JOBS the defaults of the options. The scratch copy
+# is built without debug information, which only slows every compile and link of a mutant. Needs
+# what the tests need (scripts/setup.sh) and python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 scripts/mutants.py "$@"
