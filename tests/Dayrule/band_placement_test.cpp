@@ -160,4 +160,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MidnightDrag{"from23_after_to_the_edge", 23, {640, 800}, 0}),
     vcl::testing::CaseName{});
 
+// Rulers that reach just past midnight, or all the way round to their start hour: 23:00 with two
+// slots ends at 01:00, so 00:30 lies on its next-day part (quarter 6); 20:00 with 24 slots ends
+// at 20:00 the next day, and 20:00 itself is its first quarter, not its last. 16 pixels a quarter.
+TEST_F(RulerTest, TheNextDayPartEndsWhereTheRulerEnds) {
+    const struct {
+        int start, slots;
+        const char *from, *to;
+        TQuarterSpan span;
+    } cases[] = {{23, 2, "23:30", "00:30", {2, 6}}, {20, 24, "20:00", "21:00", {0, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        Ruler = std::make_unique<TDayrule>(nullptr);
+        Ruler->SetBounds(0, 0, 4 + 64 * c.slots, 58);
+        UsePalette(*Ruler);
+        Ruler->SetStartHour(c.start);
+        Ruler->SetTimeSlots(c.slots);
+        Ruler->SelectedStart()->Add(c.from);
+        Ruler->SelectedEnd()->Add(c.to);
+        Paint();
+        EXPECT_EQ(Ruler->RangeQuarters(0), c.span);
+        EXPECT_EQ(PixelAt(Ruler->Surface(), 2 + 16 * c.span.Start + 8, 45), kSelected);
+        EXPECT_EQ(PixelAt(Ruler->Surface(), 2 + 16 * c.span.End + 8, 45), kBack);
+    }
+}
+
 } // namespace

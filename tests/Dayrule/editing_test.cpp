@@ -127,6 +127,12 @@ const EditCase kEdgeCases[] = {
     // Off the half-hour grid (00:15-01:15, columns 6 to 22), a moved edge lands on it.
     {"half: off-grid edge onto the grid", true,  {"00:15"}, {"01:15"}, {22, 23}, {"00:15"}, {"01:30"}},
     {"half: off-grid edge inwards",       true,  {"00:15"}, {"01:15"}, {22, 21}, {"00:15"}, {"01:00"}},
+    // An edge stops a whole step short of the other on the grid: from an off-grid start at
+    // 00:15 the first grid point a step on is 01:00; before an end at 00:30 only 00:00 is.
+    {"half: right edge past an off-grid start", true, {"00:15"}, {"02:00"}, {34, 0}, {"00:15"}, {"01:00"}},
+    {"half: left edge a step from its end", true, {"00:15"}, {"00:30"}, {6, 14}, {"00:00"}, {"00:30"}},
+    // 02:15-02:45 (columns 38 to 46): the only grid point a step past 02:15 is the ruler's end.
+    {"half: right edge onto the last grid point", true, {"02:15"}, {"02:45"}, {46, 38}, {"02:15"}, {"03:00"}},
 };
 
 // The press at column 26 lies inside range 0, away from its edges.
@@ -274,12 +280,13 @@ TEST_F(EditTest, ARightClickOnABlockRemovesIt) {
         const char* name;
         int press, release;
         Texts starts, ends;
+        int caret; // the step under the release
     } cases[] = {
-        {"the block on top", 16, 16, {"00:30", "02:00"}, {"01:15", "02:30"}},
-        {"the block beneath", 12, 12, {"02:00", "00:45"}, {"02:30", "01:00"}},
-        {"an edge", 42, 42, {"00:30", "00:45"}, {"01:15", "01:00"}},
-        {"a release over another block", 16, 38, kHitStarts, kHitEnds},
-        {"a release over the empty band", 38, 30, kHitStarts, kHitEnds},
+        {"the block on top", 16, 16, {"00:30", "02:00"}, {"01:15", "02:30"}, 3},
+        {"the block beneath", 12, 12, {"02:00", "00:45"}, {"02:30", "01:00"}, 2},
+        {"an edge", 42, 42, {"00:30", "00:45"}, {"01:15", "01:00"}, 10},
+        {"a release over another block", 16, 38, kHitStarts, kHitEnds, 9},
+        {"a release over the empty band", 38, 30, kHitStarts, kHitEnds, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,8 +305,119 @@ TEST_F(EditTest, ARightClickOnABlockRemovesIt) {
         EXPECT_EQ(Ends(), c.ends);
         EXPECT_EQ(Changes, Starts() != kHitStarts ? 1 : 0);
         EXPECT_TRUE(Selected.empty());
+        EXPECT_EQ(Ruler->Caret(), c.caret);
         EXPECT_TRUE(ScreenIsAPaint());
     }
+}
+
+// One pixel a quarter (100 pixels, 24 slots): a right press on 01:15-01:45 (columns 7 and 8)
+// released left of the ruler removes nothing and leaves the caret on the first step.
+TEST_F(EditTest, ARightPressReleasedLeftOfTheRulerPutsTheCaretOnItsFirstStep) {
+    Demo(100, 24);
+    Ruler->SetEditRanges(true);
+    SetLists({"01:15"}, {"01:45"});
+    Ruler->SetCaret(20);
+    Gesture({7, -3, 0}, mbRight);
+    EXPECT_EQ(Starts(), Texts{"01:15"});
+    EXPECT_EQ(Ruler->Caret(), 0);
+}
+
+// The columns either side of an edge's tick that take it: a quarter of a quarter's width, at
+// least 1 and at most 3. With 01:00-02:00 stored, its left edge's tick is at 2 + 4 x quarter
+// width; a press `grab` columns left of it takes the edge, one more column left selects.
+TEST_F(EditTest, AnEdgeTakesAQuarterOfAQuartersWidth) {
+    const struct {
+        int width, quarter, grab;
+    } cases[] = {{196, 4, 1}, {292, 6, 1}, {436, 9, 2}, {580, 12, 3}, {772, 16, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        Demo(c.width);
+        Ruler->SetEditRanges(true);
+        SetLists({"01:00"}, {"02:00"});
+        const int tick = 2 + 4 * c.quarter;
+        EXPECT_EQ(Ruler->PressAt(tick - c.grab, 45), (TPressHit{A::ResizeLeft, 0}));
+        EXPECT_EQ(Ruler->PressAt(tick - c.grab - 1, 45), (TPressHit{A::NewRange, -1}));
+    }
+}
+
+// A range the ruler shows nothing of (13:00 on a ruler to 12:00) has no edges to take, not even
+// at the ruler's first columns.
+TEST_F(EditTest, ARangeTheRulerDoesNotShowTakesNoPress) {
+    Demo();
+    Ruler->SetEditRanges(true);
+    SetLists({"13:00"}, {"14:00"});
+    for (int x : {2, 3, 4, 5}) EXPECT_EQ(Ruler->PressAt(x, 45), (TPressHit{A::NewRange, -1})) << x;
+}
+
+// The range an edge drag took goes from the lists in the middle of the drag (a program's doing):
+// the drag stores nothing and nothing breaks.
+TEST_F(EditTest, ARangeRemovedDuringItsEditIsNotStoredAgain) {
+    Small();
+    SetLists(kStarts, kEnds);
+    Watch();
+    Ruler->MouseDown(mbLeft, 0, 42, 45); // range 1's left edge
+    Ruler->MouseMove(0, 46, 45);
+    Ruler->SelectedStart()->Delete(1);
+    Ruler->SelectedEnd()->Delete(1);
+    Ruler->MouseMove(0, 48, 45);
+    EXPECT_EQ(Ruler->DragText(48), "");
+    Ruler->MouseUp(mbLeft, 0, 48, 45);
+    EXPECT_EQ(Starts(), Texts{"01:00"});
+    EXPECT_EQ(Ends(), Texts{"02:00"});
+    EXPECT_EQ(Changes, 0);
+}
+
+// Which columns of rows 39 to 55 differ from `before`: the band's outline, for a drag's band.
+std::vector<int> ChangedColumns(const TSurface& now, const TSurface& before) {
+    std::vector<int> out;
+    for (int x = 0; x < now.Width(); ++x)
+        for (int y = 39; y < 56; ++y)
+            if (now.At(x, y) != before.At(x, y)) {
+                out.push_back(x);
+                break;
+            }
+    return out;
+}
+
+// The band of an edit stays on the ruler's columns 2 to 49 of the small ruler, whatever the
+// range: from 00:00 it begins at column 2, and a range stored past the ruler's end (02:30 to
+// 03:15) shows to column 49, the frame at 50 and 51 untouched.
+TEST_F(EditTest, TheBandOfAnEditKeepsToTheRulersColumns) {
+    const struct {
+        const char* name;
+        Texts starts, ends;
+        std::vector<int> xs;
+        int first, last; // the band's outermost columns
+    } cases[] = {
+        {"from the ruler's start", {"00:00"}, {"01:00"}, {18, 26}, 2, 25},
+        {"past the ruler's end", {"02:30"}, {"03:15"}, {46, 50}, 42, 49},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Small();
+        SetLists(c.starts, c.ends);
+        const TSurface before = S();
+        Ruler->MouseDown(mbLeft, 0, c.xs[0], 45);
+        Ruler->MouseMove(0, c.xs[1], 45);
+        const std::vector<int> columns = ChangedColumns(S(), before);
+        ASSERT_FALSE(columns.empty());
+        EXPECT_EQ(columns.front(), c.first);
+        EXPECT_EQ(columns.back(), c.last);
+        Ruler->MouseUp(mbLeft, 0, c.xs[1], 45);
+    }
+}
+
+// A new range dragged left past the ruler's start shows its band from column 2.
+TEST_F(EditTest, TheBandOfADragPastTheStartBeginsAtColumnTwo) {
+    Small();
+    const TSurface before = S();
+    Ruler->MouseDown(mbLeft, 0, 30, 45);
+    Ruler->MouseMove(0, -40, 45);
+    const std::vector<int> columns = ChangedColumns(S(), before);
+    ASSERT_FALSE(columns.empty());
+    EXPECT_EQ(columns.front(), 2);
+    Ruler->MouseUp(mbLeft, 0, -40, 45);
+    EXPECT_EQ(Starts(), Texts{"00:00"});
 }
 
 TEST_F(EditTest, ARightClickOnTheEmptyBandSelectsAsAlways) {

@@ -63,6 +63,90 @@ TEST_F(KeyTest, FocusShowsADottedRectangleAndTheCaretByInversion) {
     EXPECT_TRUE(SameAs(S(), before)) << "taking the focus away leaves no trace";
 }
 
+// The right end of the focus rectangle (3 to 769 of rows 41 to 55), each edge leaving out its
+// end point: the top edge's dots counted from column 3 run into the corner at 768, the right
+// edge's counted down from row 41, the bottom edge's counted leftwards from column 768.
+TEST_F(KeyTest, TheFocusRectangleClosesItsRightCorners) {
+    Demo();
+    const TSurface before = S();
+    Ruler->SetFocused(true);
+    const Rows want = {
+        // columns 751 to 771
+        "..###...###...####...", // 41
+        ".................#...", // 42
+        ".................#...", // 43
+        ".....................", // 44
+        ".....................", // 45
+        ".....................", // 46
+        ".................#...", // 47
+        ".................#...", // 48
+        ".................#...", // 49
+        ".....................", // 50
+        ".....................", // 51
+        ".....................", // 52
+        ".................#...", // 53
+        "...###...###...###...", // 54
+        ".....................", // 55
+    };
+    EXPECT_EQ(InversionPicture(S(), before, Rect(751, 41, 772, 56)), want);
+}
+
+// The focus rectangle needs two columns and two rows inside the band: from column 3 to W - 3,
+// between rows H - H div 3 + 2 and H - 3 (a ruler of one slot, whose width the width rule keeps
+// at 4 + 4 k). Its top-left dot shows where it is drawn.
+TEST_F(KeyTest, TheFocusRectangleShowsWhereItHasTwoColumnsAndTwoRows) {
+    const struct {
+        int width, height, slots;
+        bool shown;
+    } cases[] = {{8, 58, 1, true}, {4, 58, 1, false}, {772, 21, 12, true}, {772, 20, 12, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Ruler = std::make_unique<TDayrule>(nullptr);
+        Ruler->SetBounds(0, 0, c.width, c.height);
+        Ruler->SetTimeSlots(c.slots);
+        UseColors(*Ruler);
+        Paint();
+        ASSERT_EQ(Ruler->Width(), c.width);
+        const TSurface before = S();
+        Ruler->SetFocused(true);
+        const int top = c.height - c.height / 3 + 2;
+        EXPECT_EQ(S().At(3, top) != before.At(3, top), c.shown);
+    }
+}
+
+// The caret is a bar along the bottom of its step: two columns in from the step's left and one
+// from its right where the step has four columns or more, the whole step where it has fewer;
+// three rows above the frame's two, or fewer where the block rows end sooner. Seen as what
+// moving the caret from step 0 to step 2 changes in step 0.
+TEST_F(KeyTest, TheCaretFitsItsStepAndTheBlockRows) {
+    const struct {
+        const char* name;
+        int width, height;
+        TRect bar;
+    } cases[] = {
+        {"four columns a quarter", 196, 58, {4, 51, 5, 54}},
+        {"three columns a quarter", 148, 58, {2, 51, 5, 54}},
+        {"block rows 18 to 21", 772, 24, {4, 18, 17, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Demo(c.width);
+        Ruler->SetHeight(c.height);
+        Paint();
+        Ruler->SetFocused(true);
+        const TSurface onStep0 = S();
+        Ruler->SetCaret(2);
+        const int columns = std::min(20, Ruler->Geometry().QuarterX(2));
+        const Rows changed = InversionPicture(onStep0, S(), Rect(0, 0, columns, c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const bool in =
+                    c.bar.Left <= x && x < c.bar.Right && c.bar.Top <= y && y < c.bar.Bottom;
+                EXPECT_EQ(changed[y][x], in ? '#' : '.') << x << "," << y;
+            }
+    }
+}
+
 TEST_F(KeyTest, TheCaretMovesWithoutATraceAndInvertsABlock) {
     Demo();
     SetRanges({"01:15"}, {"02:30"}); // columns 82 to 161

@@ -49,6 +49,14 @@ const MergeCase kMergeCases[] = {
      {18, 14}, {"00:00", "00:45"}, {"00:30", "01:30"}, {}},
     {"a move onto another", 0, {"00:00", "02:00", "01:00"}, {"00:30", "02:30", "01:15"}, By::Edit,
      {38, 22}, {"00:00", "01:00"}, {"00:30", "01:30"}, {}},
+    {"an edge drag of the first range", 0, {"00:00", "01:00"}, {"00:30", "01:30"}, By::Edit,
+     {10, 22}, {"00:00"}, {"01:30"}, {}},
+    // Of the ranges that give the joined one its ends, the first in the lists keeps its text.
+    {"the first of equal ends keeps its text", 0, {"0:30", "00:30", "01:00"},
+     {"1:30", "01:00", "01:30"}, By::Append, {18}, {"0:30"}, {"1:30"}, {"0:30 - 1:30"}},
+    // The joined range keeps its place behind another; it is the one reported.
+    {"a join behind another range", 0, {"02:30", "00:30"}, {"02:45", "01:00"}, By::Append, {14},
+     {"02:30", "00:30"}, {"02:45", "01:00"}, {"00:30 - 01:00"}},
     // Past midnight: 22:30 to 00:30 on a ruler from 22:00 runs to the ruler's end. Joined, its
     // end text still reads so, and stays.
     {"a range past midnight keeps its end", 22, {"22:30"}, {"00:30"}, By::Append, {6},

@@ -178,6 +178,39 @@ TEST_F(ModelTest, SettersAskForARepaintOnlyOnChange) {
     EXPECT_EQ(r.SelectedColor(), clRed);
 }
 
+// Every setter that changes what the ruler shows asks for exactly one repaint, the fonts and the
+// lists included, each on its own (the widget sets both lists together, so a list setter that
+// forgot it would hide behind the other).
+TEST_F(ModelTest, EachSetterThatChangesSomethingAsksForOneRepaint) {
+    TDayrule r(nullptr);
+    TFont bold;
+    bold.Assign(r.DateTextFont());
+    bold.SetHeight(-20);
+    TStringList one;
+    one.Add("01:00");
+    struct Setter {
+        const char* name;
+        std::function<void()> change;
+    } setters[] = {
+        {"TimeSlots", [&] { r.SetTimeSlots(6); }},
+        {"StartHour", [&] { r.SetStartHour(7); }},
+        {"AMPMFormat", [&] { r.SetAMPMFormat(true); }},
+        {"HalfHourIncrements", [&] { r.SetHalfHourIncrements(true); }},
+        {"CenterTime", [&] { r.SetCenterTime(true); }},
+        {"Date", [&] { r.SetDate("6/27/96"); }},
+        {"DateTextFont", [&] { r.SetDateTextFont(&bold); }},
+        {"SelectedStart", [&] { r.SetSelectedStart(&one); }},
+        {"SelectedEnd", [&] { r.SetSelectedEnd(&one); }},
+        {"Color", [&] { r.SetColor(clRed); }},
+        {"SelectedColor", [&] { r.SetSelectedColor(clRed); }},
+    };
+    for (const auto& s : setters) {
+        const auto before = r.RepaintRequests();
+        s.change();
+        EXPECT_EQ(r.RepaintRequests() - before, 1u) << s.name;
+    }
+}
+
 TEST_F(ModelTest, ManyRepaintRequestsGiveOnePaint) {
     TDayrule r(nullptr);
     ProcessPaintMessages();

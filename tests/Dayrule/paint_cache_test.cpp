@@ -65,74 +65,147 @@ template <typename Setter> Change Colour(const char* name, Setter set) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDependency, PaintCache,
-                         ::testing::Values(
-                             Colour("Color", &TDayrule::SetColor),
-                             Colour("LineColor", &TDayrule::SetLineColor),
-                             Colour("ShadowColor", &TDayrule::SetShadowColor),
-                             Colour("HighlightColor", &TDayrule::SetHighlightColor),
-                             Colour("DateBoxColor", &TDayrule::SetDateBoxColor),
-                             Colour("LineSelectColor", &TDayrule::SetLineSelectColor),
-                             Colour("SelectedColor", &TDayrule::SetSelectedColor),
-                             Change{"a palette change under a system colour",
-                                    [](TDayrule& r) {
-                                        r.SetColor(clBtnFace);
-                                        SystemColors::Set(SysColor::BtnFace, RGB(0x20, 0x40, 0x60));
-                                        r.Invalidate();
-                                    }},
-                             Change{"a palette change under the selected colour",
-                                    [](TDayrule& r) {
-                                        r.SetSelectedColor(clHighlight);
-                                        SystemColors::Set(SysColor::Highlight,
-                                                          RGB(0x20, 0x40, 0x60));
-                                        r.Invalidate();
-                                    }},
-                             Change{"Font name",
-                                    [](TDayrule& r) { r.Font()->SetName("Courier New"); }},
-                             Change{"Font height", [](TDayrule& r) { r.Font()->SetHeight(-10); }},
-                             Change{"Font style", [](TDayrule& r) { r.Font()->SetStyle(fsBold); }},
-                             Change{"Font colour", [](TDayrule& r) { r.Font()->SetColor(clRed); }},
-                             Change{"DateTextFont name",
-                                    [](TDayrule& r) { r.DateTextFont()->SetName("Courier New"); }},
-                             Change{"DateTextFont height",
-                                    [](TDayrule& r) { r.DateTextFont()->SetHeight(-14); }},
-                             Change{"DateTextFont style",
-                                    [](TDayrule& r) { r.DateTextFont()->SetStyle(fsItalic); }},
-                             Change{"DateTextFont colour",
-                                    [](TDayrule& r) { r.DateTextFont()->SetColor(clRed); }},
-                             Change{"Date", [](TDayrule& r) { r.SetDate("12/24/99"); }},
-                             Change{"TimeSlots", [](TDayrule& r) { r.SetTimeSlots(8); }},
-                             Change{"StartHour", [](TDayrule& r) { r.SetStartHour(3); }},
-                             Change{"AMPMFormat", [](TDayrule& r) { r.SetAMPMFormat(true); }},
-                             Change{"HalfHourIncrements",
-                                    [](TDayrule& r) { r.SetHalfHourIncrements(true); }},
-                             Change{"CenterTime", [](TDayrule& r) { r.SetCenterTime(true); }},
-                             Change{"a resize", [](TDayrule& r) { r.SetBounds(0, 0, 580, 70); }},
-                             Change{"a scale change", [](TDayrule& r) { r.SetScale(2.0); }},
-                             Change{"a direct Add to the lists",
-                                    [](TDayrule& r) {
-                                        r.SelectedStart()->Add("07:00");
-                                        r.SelectedEnd()->Add("08:00");
-                                    }},
-                             Change{"a direct Put into a list",
-                                    [](TDayrule& r) { r.SelectedEnd()->Put(0, "04:00"); }},
-                             Change{"a direct Delete from both lists",
-                                    [](TDayrule& r) {
-                                        r.SelectedStart()->Delete(1);
-                                        r.SelectedEnd()->Delete(1);
-                                    }},
-                             Change{"a direct Clear of both lists",
-                                    [](TDayrule& r) {
-                                        r.SelectedStart()->Clear();
-                                        r.SelectedEnd()->Clear();
-                                    }},
-                             Change{"lists that stop being paired",
-                                    [](TDayrule& r) { r.SelectedEnd()->Delete(2); }},
-                             Change{"a time separator the texts no longer read with",
-                                    [](TDayrule& r) {
-                                        FormatSettings.TimeSeparator = '.';
-                                        r.Invalidate();
-                                    }}),
+                         ::
+                             testing::Values(Colour("Color", &TDayrule::SetColor),
+                                             Colour("LineColor", &TDayrule::SetLineColor),
+                                             Colour("ShadowColor", &TDayrule::SetShadowColor),
+                                             Colour("HighlightColor", &TDayrule::SetHighlightColor),
+                                             Colour("DateBoxColor", &TDayrule::SetDateBoxColor),
+                                             Colour("LineSelectColor",
+                                                    &TDayrule::SetLineSelectColor),
+                                             Colour("SelectedColor", &TDayrule::SetSelectedColor),
+                                             Change{"a palette change under a system colour",
+                                                    [](TDayrule& r) {
+                                                        r.SetColor(clBtnFace);
+                                                        SystemColors::Set(SysColor::BtnFace,
+                                                                          RGB(0x20, 0x40, 0x60));
+                                                        r.Invalidate();
+                                                    }},
+                                             Change{"a palette change under the selected colour",
+                                                    [](TDayrule& r) {
+                                                        r.SetSelectedColor(clHighlight);
+                                                        SystemColors::Set(SysColor::Highlight,
+                                                                          RGB(0x20, 0x40, 0x60));
+                                                        r.Invalidate();
+                                                    }},
+                                             Change{"Font name",
+                                                    [](TDayrule& r) {
+                                                        r.Font()->SetName("Courier New");
+                                                    }},
+                                             Change{"Font height",
+                                                    [](TDayrule& r) { r.Font()->SetHeight(-10); }},
+                                             Change{
+                                                 "Font style",
+                                                 [](TDayrule& r) { r.Font()->SetStyle(fsBold); }},
+                                             Change{"Font colour",
+                                                    [](TDayrule& r) { r.Font()->SetColor(clRed); }},
+                                             Change{"DateTextFont name",
+                                                    [](TDayrule& r) {
+                                                        r.DateTextFont()->SetName("Courier New");
+                                                    }},
+                                             Change{"DateTextFont height",
+                                                    [](TDayrule& r) {
+                                                        r.DateTextFont()->SetHeight(-14);
+                                                    }},
+                                             Change{"DateTextFont style",
+                                                    [](TDayrule& r) {
+                                                        r.DateTextFont()->SetStyle(fsItalic);
+                                                    }},
+                                             Change{"DateTextFont colour",
+                                                    [](TDayrule& r) {
+                                                        r.DateTextFont()->SetColor(clRed);
+                                                    }},
+                                             Change{"Date",
+                                                    [](TDayrule& r) { r.SetDate("12/24/99"); }},
+                                             Change{"TimeSlots",
+                                                    [](TDayrule& r) { r.SetTimeSlots(8); }},
+                                             Change{"StartHour",
+                                                    [](TDayrule& r) { r.SetStartHour(3); }},
+                                             Change{"AMPMFormat",
+                                                    [](TDayrule& r) { r.SetAMPMFormat(true); }},
+                                             Change{"HalfHourIncrements",
+                                                    [](TDayrule& r) {
+                                                        r.SetHalfHourIncrements(true);
+                                                    }},
+                                             Change{"CenterTime",
+                                                    [](TDayrule& r) { r.SetCenterTime(true); }},
+                                             Change{
+                                                 "a resize",
+                                                 [](TDayrule& r) { r.SetBounds(0, 0, 580, 70); }},
+                                             Change{"a scale change",
+                                                    [](TDayrule& r) { r.SetScale(2.0); }},
+                                             Change{"a direct Add to the lists",
+                                                    [](TDayrule& r) {
+                                                        r.SelectedStart()->Add("07:00");
+                                                        r.SelectedEnd()->Add("08:00");
+                                                    }},
+                                             Change{"a direct Put into a list",
+                                                    [](TDayrule& r) {
+                                                        r.SelectedEnd()->Put(0, "04:00");
+                                                    }},
+                                             Change{"a direct Put into the starts alone",
+                                                    [](TDayrule& r) {
+                                                        r.SelectedStart()->Put(1, "04:00");
+                                                    }},
+                                             Change{"a height of its own",
+                                                    [](TDayrule& r) { r.SetHeight(70); }},
+                                             Change{"a direct Delete from both lists",
+                                                    [](TDayrule& r) {
+                                                        r.SelectedStart()->Delete(1);
+                                                        r.SelectedEnd()->Delete(1);
+                                                    }},
+                                             Change{"a direct Clear of both lists",
+                                                    [](TDayrule& r) {
+                                                        r.SelectedStart()->Clear();
+                                                        r.SelectedEnd()->Clear();
+                                                    }},
+                                             Change{
+                                                 "lists that stop being paired",
+                                                 [](TDayrule& r) { r.SelectedEnd()->Delete(2); }},
+                                             Change{
+                                                 "a time separator the texts no longer read with",
+                                                 [](TDayrule& r) {
+                                                     FormatSettings.TimeSeparator = '.';
+                                                     r.Invalidate();
+                                                 }}),
                          vcl::testing::CaseName{});
+
+// The texts are read with the morning and afternoon markers: a ruler that painted texts in
+// markers of its own shows what a new ruler shows once either marker changes.
+TEST_F(RulerTest, TheParsedRangesFollowEitherMarker) {
+    const struct {
+        const char* name;
+        const char *start, *end;
+        std::string TFormatSettings::*marker;
+    } cases[] = {
+        {"the morning marker", "01:00 vm", "03:00 vm", &TFormatSettings::TimeAMString},
+        {"the afternoon marker", "01:00 nm", "03:00 nm", &TFormatSettings::TimePMString},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormatSettings.TimeAMString = "vm";
+        FormatSettings.TimePMString = "nm";
+        auto configure = [&](TDayrule& r) {
+            r.SetBounds(0, 0, 1540, 58);
+            UsePalette(r);
+            r.SetTimeSlots(24);
+            r.SelectedStart()->Add(c.start);
+            r.SelectedEnd()->Add(c.end);
+        };
+        TDayrule old(nullptr);
+        configure(old);
+        PaintNow(old);
+        const TSurface before = old.Surface();
+        FormatSettings.*c.marker = "xx";
+        PaintNow(old);
+        TDayrule fresh(nullptr);
+        configure(fresh);
+        PaintNow(fresh);
+        EXPECT_TRUE(SameAs(old.Surface(), fresh.Surface()));
+        EXPECT_GT(CountDiff(old.Surface(), before), 0) << "the change shows";
+        ResetFormatSettings();
+    }
+}
 
 TEST_F(RulerTest, APaintDuringADragLeavesNoTraceWhenTheLayersAreRedrawnMeanwhile) {
     TDayrule& r = MakeRuler();

@@ -103,6 +103,62 @@ TEST_F(PaintTest, FrameSeparatorsAndBevel) {
     EXPECT_TRUE(AreaIs(S(), Rect(2, 20, 3, 39), kLine)) << "the hour tick of slot 0 covers it";
 }
 
+const std::vector<std::pair<TColor, char>> kFrameLegend = {
+    {kBack, '.'},    {kShadow, 's'}, {kLine, 'l'},       {kHighlight, 'h'},
+    {kDateBox, 'd'}, {clBlack, 'k'}, {kLineSelect, 'g'},
+};
+
+// The frame's corners and the ends of the separators, pixel by pixel: the top bevel in shadow to
+// column 770, the left one in column 1 down to row 56, the black frame from (2, 1) to (770, 56)
+// with the date band over its right column, the highlight down column 771 from row 1 and along
+// row 57 from column 2, the separators at rows 18, 19 and 39 from column 1 to 769.
+TEST_F(PaintTest, TheFramesCornersAndTheSeparatorsEnds) {
+    Demo();
+    const struct {
+        int left, top;
+        Rows want;
+    } corners[] = {
+        {0, 0, {"ssss", ".skk", ".skd", ".skd"}},
+        {768, 0, {"sss.", "kkkh", "dddh", "dddh"}},
+        {0, 18, {".sll", ".sss"}},
+        {768, 18, {"lldh", "sskh"}},
+        {0, 39, {".lll"}},
+        {768, 39, {"llgh"}},
+        {0, 56, {".skk", ".shh"}},
+        {768, 56, {"kkkh", "hhhh"}},
+    };
+    for (const auto& c : corners) {
+        const int rows = static_cast<int>(c.want.size());
+        EXPECT_EQ(Picture(S(), kFrameLegend, Rect(c.left, c.top, c.left + 4, c.top + rows)), c.want)
+            << c.left << "," << c.top;
+    }
+}
+
+// Lists of different lengths leave the band as the static paint drew it: the selection ticks of
+// each slot in LineSelectColor from row 39 (under the separator) to row 55, the left bevel in
+// column 1 ending at row 56, and the band's top row black at the frame's right column 770.
+TEST_F(PaintTest, TheBandOfUnequalListsIsTheStaticPicture) {
+    Demo();
+    SetRanges({"01:15", "03:00"}, {"02:30"});
+    Rows want = {".s" + std::string(19, 'l')};
+    for (int y = 40; y < 56; ++y) want.push_back(".sg...............g..");
+    want.push_back(".s" + std::string(19, 'k'));
+    want.push_back(".." + std::string(19, 'h'));
+    EXPECT_EQ(Picture(S(), kFrameLegend, Rect(0, 39, 21, 58)), want);
+    EXPECT_EQ(Picture(S(), kFrameLegend, Rect(768, 39, 772, 40)), Rows{"llkh"});
+}
+
+// A paint leaves the brush in the colour the classic paint left it: the background, or the
+// blocks' fill where a block was painted.
+TEST_F(PaintTest, APaintLeavesTheBrushInTheLastFillsColour) {
+    Demo();
+    EXPECT_EQ(Ruler->Canvas()->Brush.Color, kBack);
+    SetRanges({"01:00"}, {"02:00"});
+    EXPECT_EQ(Ruler->Canvas()->Brush.Color, kSelected);
+    SetRanges({"01:00", "05:00"}, {"02:00", "06:00"});
+    EXPECT_EQ(Ruler->Canvas()->Brush.Color, kSelected);
+}
+
 // ---- the date band and its caption ------------------------------------------------------------
 
 // The date band is DateBoxColor from column 3 to the right bevel and from row 2 down to the
@@ -183,6 +239,12 @@ const LabelCase kLabelCases[] = {
     {"from 18 in AM/PM only until midnight", 18, 12, 772, true, false,
      {"6:00 PM", "7:00 PM", "8:00 PM", "9:00 PM", "10:00 PM", "11:00 PM",
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {"from 13 with 13 slots only until midnight", 13, 13, 836, false, false,
+     {"13:00", "14:00", "15:00", "16:00", "17:00", "18:00", "19:00", "20:00", "21:00", "22:00",
+      "23:00", nullptr, nullptr}},
+    {"from 12 with 13 slots into the next day", 12, 13, 836, false, false,
+     {"12:00", "13:00", "14:00", "15:00", "16:00", "17:00", "18:00", "19:00", "20:00", "21:00",
+      "22:00", "23:00", "0:00"}},
     {"from 12 all twelve", 12, 12, 772, false, false,
      {"12:00", "13:00", "14:00", "15:00", "16:00", "17:00", "18:00", "19:00", "20:00", "21:00",
       "22:00", "23:00"}},

@@ -103,6 +103,8 @@ TEST_F(KeyTest, TheValueListsTheRangesAsStored) {
     EXPECT_EQ(Ruler->RangeName(1), "13:00 to 14:00");
     EXPECT_EQ(Ruler->RangeName(2), "");
     EXPECT_EQ(Ruler->RangeName(-1), "");
+    EXPECT_EQ(Ruler->RangeQuarters(2), TQuarterSpan{});
+    EXPECT_EQ(Ruler->RangeQuarters(-1), TQuarterSpan{});
     // Lists of different lengths show no blocks, and so no ranges.
     SetRanges({"09:00", "13:00"}, {"10:30"});
     EXPECT_EQ(Ruler->RangeCount(), 0);
@@ -124,6 +126,8 @@ TEST_F(KeyTest, RangeRectanglesAreTheBlocksThePaintDraws) {
         {"past the ruler's end", 0, "11:00", "12:15", {44, 49}, {706, 41, 772, 55}},
         {"start equal to end", 0, "05:00", "05:00", {20, 20}, {}},
         {"a time after 23:45", 0, "23:50", "01:00", {0, 4}, {2, 41, 66, 55}},
+        // Nothing of it shows: the empty span at the ruler's start.
+        {"right of the ruler's end", 0, "13:00", "14:00", {0, 0}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +143,15 @@ TEST_F(KeyTest, RangeRectanglesAreTheBlocksThePaintDraws) {
             EXPECT_EQ(vcl::testing::PixelAt(S(), c.block.Right - 1, c.block.Bottom - 1), kSelected);
         }
     }
+}
+
+// A ruler 15 rows high has no block rows (its band's rows 12 to 11): no range has a block there.
+TEST_F(KeyTest, ARulerWithoutBlockRowsHasNoBlocks) {
+    Demo();
+    Ruler->SetHeight(15);
+    SetRanges({"01:00"}, {"02:00"});
+    EXPECT_EQ(Ruler->RangeQuarters(0), (TQuarterSpan{4, 8}));
+    EXPECT_EQ(Ruler->RangeRect(0), TRect{});
 }
 
 TEST_F(KeyTest, RangeAtFindsTheLastAddedRangeUnderAColumn) {

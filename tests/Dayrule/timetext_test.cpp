@@ -144,6 +144,15 @@ TEST_F(TimeTextTest, GeometryOfTheDemoRuler) {
     EXPECT_EQ(g.QuarterX(48), 770) << "the ruler ends at Width - 2";
     EXPECT_EQ(g.DragTop(), 40);
     EXPECT_EQ(g.DragBottom(), 56);
+    EXPECT_EQ(g.Width(), 772);
+    EXPECT_EQ(g.Height(), 58);
+    EXPECT_EQ(g.TimeSlots(), 12);
+    // One pixel a quarter: quarter q is column 2 + q.
+    const RulerGeometry narrow(100, 58, 24);
+    EXPECT_EQ(narrow.QuarterWidth(), 1);
+    EXPECT_EQ(narrow.QuarterAt(2), 0);
+    EXPECT_EQ(narrow.QuarterAt(50), 48);
+    EXPECT_EQ(narrow.QuarterAt(97), 95);
 }
 
 TEST_F(TimeTextTest, WidthRule) {

@@ -1,6 +1,9 @@
 #include "WidgetTesting.h"
 
+#include "KeyInput.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -101,6 +104,22 @@ void RulerWindow::Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods) {
     constexpr int kSteps = 4;
     for (int i = 1; i <= kSteps; ++i) Move(from + (to - from) * i / kSteps);
     Release(to, mods);
+}
+
+TabWindow::TabWindow() : before(new QLineEdit), ruler(new DayruleWidget), after(new QLineEdit) {
+    auto* layout = new QVBoxLayout(&window);
+    // The ruler fills the window's width, so its columns are the window's.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(before);
+    layout->addWidget(ruler);
+    layout->addWidget(after);
+    UseClassicFont(*ruler);
+    window.resize(772, 200);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Activate(window);
+    before->setFocus();
+    Pump();
 }
 
 } // namespace vcl::testing

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QLineEdit;
+
 namespace vcl::testing {
 
 // Lets the event loop handle what is waiting, the queued paint call included.
@@ -51,5 +53,17 @@ private:
 };
 
 constexpr QRgb kParentColor = 0xFF00FF; // magenta, which the ruler never shows by default
+
+// A line edit, the ruler, another line edit, at the window's width of 772: the tab order of a
+// form, the window active and the first line edit holding the focus.
+class TabWindow {
+public:
+    TabWindow();
+
+    QWidget window;
+    QLineEdit* before;
+    DayruleWidget* ruler;
+    QLineEdit* after;
+};
 
 } // namespace vcl::testing

@@ -7,16 +7,20 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QLineEdit>
 #include <QtGui/private/qguiapplication_p.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <vector>
 
 namespace {
 
 using vcl::testing::Activate;
 using vcl::testing::Pump;
 using vcl::testing::RulerWindow;
+using vcl::testing::TabWindow;
 using vcl::testing::Type;
 
 // One event as a screen reader's bridge receives it.
@@ -24,7 +28,10 @@ struct Heard {
     QAccessible::Event Type;
     QObject* Object;
     int Child;
-    QString Text; // an updated text's new text
+    QString Text;    // an updated text's new text
+    QString Removed; // and the text it replaced
+    int Position = -1;
+    QAccessible::State State; // what a state change says changed
 };
 
 std::vector<Heard>& Events() {
@@ -33,10 +40,16 @@ std::vector<Heard>& Events() {
 }
 
 void Collect(QAccessibleEvent* event) {
-    QString text;
-    if (event->type() == QAccessible::TextUpdated)
-        text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-    Events().push_back({event->type(), event->object(), event->child(), text});
+    Heard h{event->type(), event->object(), event->child(), {}, {}, -1, {}};
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        h.Text = update->textInserted();
+        h.Removed = update->textRemoved();
+        h.Position = update->changePosition();
+    }
+    if (event->type() == QAccessible::StateChanged)
+        h.State = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    Events().push_back(h);
 }
 
 // Only the platform switches accessibility on, when a screen reader asks for it; offscreen the
@@ -70,6 +83,14 @@ protected:
         for (auto it = Events().rbegin(); it != Events().rend(); ++it)
             if (it->Object == &ruler && it->Type == QAccessible::TextUpdated) return it->Text;
         return {};
+    }
+    // The ruler with one range, given the focus: its interface.
+    QAccessibleInterface* FocusWith(DayruleWidget& ruler, const DayruleRange& range) {
+        EXPECT_TRUE(ruler.addRange(range));
+        QAccessibleInterface* iface = Of(ruler);
+        ruler.setFocus();
+        Pump();
+        return iface;
     }
     // How often the ruler raised an event of this type (for this child, unless -2).
     int Count(DayruleWidget& ruler, QAccessible::Event type, int child = -2) const {
@@ -224,9 +245,240 @@ TEST_F(WidgetAccessible, TheItemsOfAGoneWidgetAreInvalid) {
     ASSERT_NE(item, nullptr);
     const QAccessible::Id id = QAccessible::uniqueId(item);
     window.reset();
-    // The cache let the item go with the widget's interface, or it reads as invalid.
-    QAccessibleInterface* after = QAccessible::accessibleInterface(id);
-    EXPECT_TRUE(after == nullptr || !after->isValid());
+    // The items went with the widget's interface.
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+// Ruler column x and row y of the widget on the screen, in a window of 800 (the ruler 772 wide,
+// 14 columns in).
+QPoint OnScreen(DayruleWidget& ruler, int x, int y) {
+    return ruler.mapToGlobal(QPoint(14 + x, y));
+}
+
+// 01:00 to 02:30 covers columns 66 to 161, 02:00 to 03:00 columns 130 to 193: the later one lies
+// over the earlier where they overlap.
+TEST_F(WidgetAccessible, ItemsAreLeavesAndTheLaterOfTwoBlocksIsTheOneOnTop) {
+    RulerWindow window(800);
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_TRUE(ruler.setRanges({{QTime(1, 0), QTime(2, 30)}, {QTime(2, 0), QTime(3, 0)}}));
+    QAccessibleInterface* iface = Of(ruler);
+    QAccessibleInterface* first = iface->child(0);
+    QAccessibleInterface* second = iface->child(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->childCount(), 0);
+    EXPECT_EQ(first->child(0), nullptr);
+    EXPECT_EQ(first->indexOfChild(second), -1);
+    EXPECT_EQ(first->childAt(OnScreen(ruler, 90, 45).x(), OnScreen(ruler, 90, 45).y()), nullptr);
+    EXPECT_EQ(first->object(), nullptr);
+    EXPECT_EQ(first->window(), window.Window().windowHandle());
+    const QAccessible::State state = first->state();
+    EXPECT_TRUE(state.focusable);
+    EXPECT_FALSE(state.focused);
+    EXPECT_FALSE(state.invisible);
+    EXPECT_FALSE(state.offscreen);
+    EXPECT_FALSE(state.invalid);
+    const struct {
+        int x;
+        QAccessibleInterface* item;
+    } points[] = {{90, first}, {150, second}, {185, second}, {200, nullptr}};
+    for (const auto& p : points) {
+        const QPoint at = OnScreen(ruler, p.x, 45);
+        EXPECT_EQ(iface->childAt(at.x(), at.y()), p.item) << "column " << p.x;
+    }
+    EXPECT_EQ(iface->indexOfChild(nullptr), -1);
+    RulerWindow other(800);
+    ASSERT_TRUE(other.Ruler().addRange(QTime(1, 0), QTime(2, 0)));
+    EXPECT_EQ(iface->indexOfChild(Of(other.Ruler())->child(0)), -1) << "another ruler's item";
+}
+
+TEST_F(WidgetAccessible, AnItemWhoseRangeWentIsInvalid) {
+    RulerWindow window(800);
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_TRUE(ruler.setRanges({{QTime(1, 0), QTime(2, 0)}, {QTime(5, 0), QTime(6, 0)}}));
+    QAccessibleInterface* iface = Of(ruler);
+    QAccessibleInterface* second = iface->child(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->isValid());
+    ASSERT_TRUE(ruler.removeRange(1));
+    EXPECT_FALSE(second->isValid());
+    EXPECT_TRUE(second->state().invalid);
+    EXPECT_EQ(second->text(QAccessible::Name), "");
+    EXPECT_TRUE(second->rect().isNull());
+    EXPECT_EQ(iface->indexOfChild(second), -1);
+    EXPECT_EQ(iface->indexOfChild(iface->child(0)), 0);
+}
+
+// The ruler shows 00:00 to 12:00: a range from 13:00 has no block, and says so.
+TEST_F(WidgetAccessible, ARangeTheRulerDoesNotShowIsInvisible) {
+    RulerWindow window(800);
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_TRUE(ruler.setRanges({{QTime(1, 0), QTime(2, 0)}, {QTime(13, 0), QTime(14, 0)}}));
+    QAccessibleInterface* iface = Of(ruler);
+    ASSERT_EQ(iface->childCount(), 2);
+    QAccessibleInterface* hidden = iface->child(1);
+    EXPECT_EQ(hidden->text(QAccessible::Name), "13:00 to 14:00");
+    EXPECT_TRUE(hidden->rect().isEmpty());
+    EXPECT_TRUE(hidden->state().invisible);
+    EXPECT_TRUE(hidden->state().offscreen);
+    EXPECT_TRUE(hidden->state().focusable);
+    EXPECT_FALSE(iface->child(0)->state().invisible);
+    EXPECT_FALSE(iface->child(0)->state().offscreen);
+}
+
+// The value "01:00 to 02:30, 05:00 to 06:00" (30 characters) is the list's read-only text.
+TEST_F(WidgetAccessible, TheTextIsTheValueWithNoCaretOrSelection) {
+    RulerWindow window(800);
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_TRUE(ruler.setRanges({{QTime(1, 0), QTime(2, 30)}, {QTime(5, 0), QTime(6, 0)}}));
+    QAccessibleTextInterface* text = Of(ruler)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->selectionCount(), 0);
+    int start = -7, end = -7;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    EXPECT_EQ(text->offsetAtPoint(OnScreen(ruler, 90, 45)), -1);
+    EXPECT_TRUE(text->characterRect(3).isNull());
+    start = end = -7;
+    EXPECT_EQ(text->attributes(5, &start, &end), "");
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 30);
+    const struct {
+        int start, end;
+        const char* text;
+    } parts[] = {{0, 0, ""},       {7, 7, ""},        {10, 5, ""},
+                 {-3, 5, "01:00"}, {25, 99, "06:00"}, {16, -1, "05:00 to 06:00"}};
+    for (const auto& p : parts)
+        EXPECT_EQ(text->text(p.start, p.end), p.text) << p.start << " to " << p.end;
+}
+
+// A change of the ranges replaces the whole text, from its first character.
+TEST_F(WidgetAccessible, ATextUpdateReplacesTheWholeValue) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    Of(ruler);
+    ASSERT_TRUE(ruler.addRange(QTime(1, 0), QTime(2, 0)));
+    ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(6, 0)));
+    std::vector<Heard> updates;
+    for (const Heard& h : Events())
+        if (h.Object == &ruler && h.Type == QAccessible::TextUpdated) updates.push_back(h);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[0].Position, 0);
+    EXPECT_EQ(updates[0].Removed, "");
+    EXPECT_EQ(updates[0].Text, "01:00 to 02:00");
+    EXPECT_EQ(updates[1].Position, 0);
+    EXPECT_EQ(updates[1].Removed, "01:00 to 02:00");
+    EXPECT_EQ(updates[1].Text, "01:00 to 02:00, 05:00 to 06:00");
+}
+
+struct DescriptionCase {
+    const char* Name;
+    std::function<void(DayruleWidget&)> Change;
+    const char* Description;
+};
+
+// Each property that changes what the ruler shows is announced once, with the new description.
+TEST_F(WidgetAccessible, EachPropertyThatChangesTheDescriptionAnnouncesIt) {
+    const DescriptionCase cases[] = {
+        {"timeSlots", [](DayruleWidget& w) { w.setTimeSlots(10); },
+         "00:00 to 10:00, quarter hours"},
+        {"startHour", [](DayruleWidget& w) { w.setStartHour(8); }, "08:00 to 20:00, quarter hours"},
+        {"ampmFormat", [](DayruleWidget& w) { w.setAmpmFormat(true); },
+         "12:00 AM to 12:00 PM, quarter hours"},
+        {"halfHourIncrements", [](DayruleWidget& w) { w.setHalfHourIncrements(true); },
+         "00:00 to 12:00, half hours"},
+    };
+    for (const DescriptionCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RulerWindow window(772);
+        DayruleWidget& ruler = window.Ruler();
+        QAccessibleInterface* iface = Of(ruler);
+        ruler.setDateText("1/1/00"); // the first report of the description comes before the count
+        const int before = Count(ruler, QAccessible::DescriptionChanged);
+        c.Change(ruler);
+        EXPECT_EQ(Count(ruler, QAccessible::DescriptionChanged), before + 1);
+        EXPECT_EQ(iface->text(QAccessible::Description), c.Description);
+    }
+}
+
+// Taking the focus with the caret (at 00:00) off every range: Qt's announcement of the widget
+// alone. On a range the caret takes with it, that range's item after it.
+TEST_F(WidgetAccessible, TheFocusComesToAnItemOnlyWhereTheCaretIsOnARange) {
+    for (const bool onRange : {false, true}) {
+        SCOPED_TRACE(onRange ? "caret on a range" : "caret off the ranges");
+        TabWindow w;
+        DayruleWidget& ruler = *w.ruler;
+        ASSERT_TRUE(ruler.addRange(onRange ? QTime(0, 0) : QTime(2, 0), QTime(3, 0)));
+        QAccessibleInterface* iface = Of(ruler);
+        Pump();
+        Events().clear();
+        ruler.setFocus();
+        Pump();
+        EXPECT_EQ(Count(ruler, QAccessible::Focus, -1), 1);
+        EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), onRange ? 1 : 0);
+        EXPECT_EQ(iface->focusChild(), onRange ? iface->child(0) : iface);
+        // Leaving tells nothing more of the ruler's items.
+        Events().clear();
+        w.before->setFocus();
+        Pump();
+        EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), 0);
+        EXPECT_FALSE(iface->child(0)->state().focused);
+    }
+}
+
+// The caret's step 00:00 to 00:15 (columns 2 to 17) ends where a range from 00:15 begins: the
+// range is beside the caret, not under it.
+TEST_F(WidgetAccessible, ARangeThatBeginsWhereTheCaretEndsIsNotUnderIt) {
+    TabWindow w;
+    DayruleWidget& ruler = *w.ruler;
+    QAccessibleInterface* iface = FocusWith(ruler, {QTime(0, 15), QTime(1, 0)});
+    EXPECT_EQ(iface->focusChild(), iface);
+    EXPECT_FALSE(iface->child(0)->state().focused);
+    EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), 0);
+}
+
+// The range under the caret changes its times and stays under it: the screen reader hears it
+// again, with its new name.
+TEST_F(WidgetAccessible, ARenamedRangeUnderTheCaretIsAnnouncedAgain) {
+    TabWindow w;
+    DayruleWidget& ruler = *w.ruler;
+    QAccessibleInterface* iface = FocusWith(ruler, {QTime(0, 0), QTime(1, 0)});
+    ASSERT_EQ(Count(ruler, QAccessible::Focus, 0), 1);
+    ASSERT_TRUE(ruler.setRanges({{QTime(0, 0), QTime(2, 0)}}));
+    EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), 2);
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), "00:00 to 02:00");
+}
+
+// A ruler too narrow for one pixel a quarter has no caret, and so no range under it.
+TEST_F(WidgetAccessible, ARulerWithoutAGridHasNoRangeUnderTheCaret) {
+    DayruleWidget ruler;
+    ruler.resize(40, 58);
+    ruler.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ruler));
+    Activate(ruler);
+    ASSERT_TRUE(ruler.addRange(QTime(0, 0), QTime(1, 0)));
+    ruler.setFocus();
+    Pump();
+    QAccessibleInterface* iface = Of(ruler);
+    EXPECT_EQ(iface->focusChild(), iface);
+    EXPECT_FALSE(iface->child(0)->state().focused);
+    EXPECT_EQ(Count(ruler, QAccessible::Focus, 0), 0);
+}
+
+// Switching the widget off and on is announced as a change of its disabled state.
+TEST_F(WidgetAccessible, DisablingIsAnnouncedAsAStateChange) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    Of(ruler);
+    Events().clear();
+    ruler.setEnabled(false);
+    int disabled = 0;
+    for (const Heard& h : Events())
+        disabled += h.Object == &ruler && h.Type == QAccessible::StateChanged && h.State.disabled;
+    EXPECT_EQ(disabled, 1);
+    EXPECT_TRUE(Of(ruler)->state().disabled);
 }
 
 } // namespace

@@ -73,6 +73,20 @@ TEST_F(DarkPalette, EveryRulerRepaintsInTheNewColours) {
     EXPECT_EQ(shown.pixel(first.At(10, 10)) & 0xFFFFFF, 0x005AA0u);
 }
 
+// The caption repaints in a new date text colour at once: its pixels in the date band (rows 2
+// to 17) take the colour.
+TEST(WidgetColors, TheCaptionRepaintsInANewDateTextColour) {
+    RulerWindow window(772);
+    window.Ruler().setDateText("12/31/99");
+    window.Shown(); // painted with the date, before the colour changes
+    window.Ruler().setDateTextColor(QColor(0, 255, 0));
+    const QImage shown = window.Shown();
+    int green = 0;
+    for (int y = 2; y < 18; ++y)
+        for (int x = 0; x < 772; ++x) green += Rgb(shown.pixel(window.At(x, y))) == 0x00FF00u;
+    EXPECT_GT(green, 20);
+}
+
 // The hint is the ruler's classic size: 400 x 58 narrowed by the width rule to 388, with labels
 // such as "10:00" (27 pixels in the default font) inside 32-pixel slots. The minimum is the
 // narrowest ruler whose grid shows, one pixel a quarter: 4 + 4 x 12 = 52, and 4 + 4 x 24 = 100.
@@ -126,6 +140,75 @@ TEST(WidgetSize, LargerLabelsMakeItTaller) {
 }
 
 using vcl::testing::PrintTo;
+
+// The hints for fonts and formats, worked out by hand from the widths of their widest label and
+// of the caption in DejaVu Sans: a slot of the hint is the widest label plus 4, rounded up to 4
+// pixels, and at least 32; the caption needs twice its text plus 12; the width rule then rounds
+// up to 4 + 4 x slots x k. The minimum, with labels that thin out and a caption that gives way,
+// is one pixel a quarter: 4 + 4 x slots. The height is the first from 58 at which the labels'
+// top row H - H div 3 + Font.Height - H div 6 lies in the tick band (rows H div 3 to
+// H - H div 3) with its cell, and the caption's cell from row 4 ends above row H div 3 - 1.
+struct HintCase {
+    std::string Name;
+    int Slots;
+    int LabelPixels; // DejaVu Sans
+    int DatePixels;  // DejaVu Sans bold; 0 for the widget's own
+    const char* Date;
+    QSize Minimum;
+    QSize Hint;
+};
+
+class WidgetHint : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(WidgetHint, IsWhatTheLabelsAndTheCaptionNeed) {
+    const HintCase& c = GetParam();
+    DayruleWidget w;
+    w.setTimeSlots(c.Slots);
+    QFont label("DejaVu Sans");
+    label.setPixelSize(c.LabelPixels);
+    w.setFont(label);
+    if (c.DatePixels > 0) {
+        QFont caption("DejaVu Sans");
+        caption.setPixelSize(c.DatePixels);
+        caption.setBold(true);
+        w.setDateTextFont(caption);
+    }
+    w.setDateText(c.Date);
+    EXPECT_EQ(w.minimumSizeHint(), c.Minimum);
+    EXPECT_EQ(w.sizeHint(), c.Hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widget, WidgetHint,
+    ::testing::Values(
+        // 8-pixel labels ("10:00" 23 pixels, cell 10) would fit 57 rows, but the hint keeps the
+        // ruler's 58; their slots of 28 are widened to 32 for the hint.
+        HintCase{"small fonts", 12, 8, 8, "1/1/00", QSize(52, 58), QSize(388, 58)},
+        // "10:00" is 32 pixels at 11: slots of exactly 36, and cells of 14 rows from row 19.
+        HintCase{"labels a multiple of 4 wide", 12, 11, 0, "1/1/00", QSize(52, 58), QSize(436, 58)},
+        // "10:00" is 41 pixels at 14: 45 rounds up to slots of 48. The labels' top row
+        // H - H div 3 - 14 - H div 6 first reaches H div 3 at H = 71 (row 23), their 17-row
+        // cell ending at row 40, inside the band's 48.
+        HintCase{"labels one past a multiple of 4", 12, 14, 0, "1/1/00", QSize(52, 71),
+                 QSize(580, 71)},
+        // A 24-pixel bold caption (cell 29) fits from row 4 when 4 + 29 <= H div 3 - 1: H = 102.
+        // Its "12/31/99", 120 pixels, needs 2 x 120 + 12 = 252, less than 12 slots of 36 take.
+        HintCase{"a tall caption", 12, 11, 24, "12/31/99", QSize(52, 102), QSize(436, 102)},
+        // One slot: the caption's 252 pixels are the width, a multiple of 4 the rule keeps.
+        HintCase{"a caption wider than the slots", 1, 11, 24, "12/31/99", QSize(8, 102),
+                 QSize(252, 102)}),
+    vcl::testing::CaseName());
+
+// Labels so large that no ruler up to 2048 rows holds them end the search there.
+TEST(WidgetHint, StopsGrowingAt2048Rows) {
+    DayruleWidget w;
+    w.setTimeSlots(1);
+    QFont label("DejaVu Sans");
+    label.setPixelSize(400);
+    w.setFont(label);
+    EXPECT_EQ(w.sizeHint().height(), 2048);
+    EXPECT_EQ(w.minimumSizeHint().height(), 2048);
+}
 
 struct FitCase {
     std::string Name;

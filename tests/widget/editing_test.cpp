@@ -2,10 +2,12 @@
 // edges and over it, what an edge drag, a move and a right-button click store, and which signals
 // they raise.
 
+#include "KeyInput.h"
 #include "WidgetTesting.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,31 @@ TEST_F(WidgetEditing, TheCursorFollowsChangesUnderAPointerAtRest) {
     EXPECT_EQ(CursorShownAt(98, 45), Qt::OpenHandCursor) << "a block added under it";
 }
 
+// The press and the release change what a press does there, and the shape follows at once,
+// before the pointer moves.
+TEST_F(WidgetEditing, ThePressAndTheReleaseShowTheirShapeWithoutAMove) {
+    ASSERT_EQ(CursorAt(200, 45), Qt::IBeamCursor);
+    ASSERT_EQ(CursorAt(98, 45), Qt::OpenHandCursor);
+    window.Press({98, 45});
+    EXPECT_EQ(CursorShownAt(98, 45), Qt::ClosedHandCursor);
+    window.Release({98, 45});
+    EXPECT_EQ(CursorShownAt(98, 45), Qt::OpenHandCursor);
+}
+
+// Escape puts a moved block back: under the pointer, where the block was moved to, the band is
+// empty again, and the pointer says a press there selects.
+TEST_F(WidgetEditing, EscapeGivesThePointerTheShapeOfWhereItRests) {
+    vcl::testing::Activate(window.Window());
+    ruler.setFocus();
+    window.Press({98, 45});
+    window.Move({200, 45});
+    ASSERT_EQ(CursorShownAt(200, 45), Qt::ClosedHandCursor);
+    vcl::testing::Type(window.Window(), Qt::Key_Escape);
+    EXPECT_EQ(CursorShownAt(200, 45), Qt::IBeamCursor);
+    window.Release({200, 45});
+    EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(1, 0), QTime(2, 0)}}));
+}
+
 TEST_F(WidgetEditing, AnEdgeDragStoresTheRangeAndSaysSoOnce) {
     window.Drag({130, 45}, {162, 45});
     EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(1, 0), QTime(2, 30)}}));
@@ -123,6 +150,28 @@ TEST_F(WidgetEditing, MergingReportsTheJoinedRange) {
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.front().at(0).toTime(), QTime(1, 0));
     EXPECT_EQ(selected.front().at(1).toTime(), QTime(3, 15));
+}
+
+// On a ruler from 12:00 to midnight, a block from its start to its end has no texts that show
+// it ("12:00" to "00:00" reads as nothing), so dragging an edge there stores nothing, and the
+// tip, which says what the release would store, goes.
+TEST(WidgetEditTip, GoesWhereTheReleaseWouldStoreNothing) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    ruler.setStartHour(12);
+    ruler.setEditRanges(true);
+    ASSERT_TRUE(ruler.addRange(QTime(12, 0), QTime(13, 0))); // columns 2 to 66
+    window.Press({66, 45});
+    window.Move({200, 45});
+    window.Move({400, 45});
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString shown = QToolTip::text();
+    window.Move({770, 45});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !QToolTip::isVisible() || QToolTip::text() != shown; }, 2000));
+    EXPECT_FALSE(QToolTip::isVisible());
+    window.Release({770, 45});
+    EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(12, 0), QTime(13, 0)}}));
 }
 
 } // namespace

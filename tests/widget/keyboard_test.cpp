@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,48 +22,26 @@ QRgb Rgb(QRgb c) {
     return c & 0xFFFFFF;
 }
 
-// A line edit, the ruler, another line edit: the tab order of a form.
-class TabWindow {
-public:
-    TabWindow() : before(new QLineEdit), ruler(new DayruleWidget), after(new QLineEdit) {
-        auto* layout = new QVBoxLayout(&window);
-        // The ruler fills the window's width, so its columns are the window's.
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(before);
-        layout->addWidget(ruler);
-        layout->addWidget(after);
-        vcl::testing::UseClassicFont(*ruler);
-        window.resize(772, 200);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Activate(window);
-        before->setFocus();
-        Pump();
-    }
-    // The caret's bar under quarter 0 (columns 4 to 16 of rows 51 to 53), in window pixels.
-    QRgb CaretPixel() {
-        Pump();
-        const QPoint at = ruler->mapTo(&window, QPoint(10, 52));
-        return Rgb(window.grab().toImage().pixel(at));
-    }
+using vcl::testing::TabWindow;
 
-    QWidget window;
-    QLineEdit* before;
-    DayruleWidget* ruler;
-    QLineEdit* after;
-};
+// The caret's bar under quarter 0 (columns 4 to 16 of rows 51 to 53), in window pixels.
+QRgb CaretPixel(TabWindow& w) {
+    Pump();
+    const QPoint at = w.ruler->mapTo(&w.window, QPoint(10, 52));
+    return Rgb(w.window.grab().toImage().pixel(at));
+}
 
 TEST(WidgetFocus, TabReachesTheRulerWhichShowsItsCaretAndTabGoesOn) {
     TabWindow w;
-    const QRgb unfocused = w.CaretPixel();
+    const QRgb unfocused = CaretPixel(w);
     EXPECT_EQ(unfocused, Rgb(w.ruler->color().rgb())) << "no caret without the focus";
     Type(w.window, Qt::Key_Tab);
     ASSERT_TRUE(w.ruler->hasFocus());
     // The caret inverts the background under it.
-    EXPECT_EQ(w.CaretPixel(), ~unfocused & 0xFFFFFF);
+    EXPECT_EQ(CaretPixel(w), ~unfocused & 0xFFFFFF);
     Type(w.window, Qt::Key_Tab);
     EXPECT_TRUE(w.after->hasFocus()) << "the ruler passes Tab on";
-    EXPECT_EQ(w.CaretPixel(), unfocused) << "the caret goes with the focus";
+    EXPECT_EQ(CaretPixel(w), unfocused) << "the caret goes with the focus";
     Type(w.window, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(w.ruler->hasFocus()) << "Shift+Tab comes back";
 }
@@ -244,9 +221,11 @@ TEST(WidgetKeys, KeysTheRulerDoesNotTakeGoOnToTheWindow) {
     Type(window.Window(), Qt::Key_Right, Qt::AltModifier); // Alt is the window's
     Type(window.Window(), Qt::Key_Up);                     // no meaning on the ruler
     Type(window.Window(), Qt::Key_A);                      // nor a letter
+    Type(window.Window(), Qt::Key_Insert);                 // nor a key it has no code for
     Type(window.Window(), Qt::Key_Right, kShift);          // a pending selection...
     Type(window.Window(), Qt::Key_Escape);                 // ...which Escape cancels: taken
-    EXPECT_EQ(seen.keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_Right, Qt::Key_Up, Qt::Key_A}));
+    EXPECT_EQ(seen.keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_Right, Qt::Key_Up, Qt::Key_A,
+                                           Qt::Key_Insert}));
 }
 
 // A window's Delete shortcut does not take Delete from the focused ruler.
@@ -267,6 +246,44 @@ TEST(WidgetKeys, TheRulersKeysComeBeforeTheWindowsShortcuts) {
     Type(window.Window(), Qt::Key_Delete);
     EXPECT_EQ(triggered.count(), 1);
 }
+
+struct ShortcutCase {
+    std::string Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool Pending; // a Shift selection waits for Enter
+    bool WindowGetsIt;
+};
+
+class WidgetShortcuts : public ::testing::TestWithParam<ShortcutCase> {};
+
+// A window's shortcut on a key: the focused ruler takes the keys it acts on first, and leaves
+// the window every other key, Escape while there is nothing to cancel and every key with Alt.
+TEST_P(WidgetShortcuts, GoToTheWindowUnlessTheRulerActsOnTheKey) {
+    const ShortcutCase& c = GetParam();
+    RulerWindow window(772);
+    auto* action = new QAction(&window.Window());
+    action->setShortcut(QKeySequence(c.Modifiers | c.Key));
+    window.Window().addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    Activate(window.Window());
+    window.Ruler().setFocus();
+    if (c.Pending) Type(window.Window(), Qt::Key_Right, kShift);
+    Type(window.Window(), c.Key, c.Modifiers);
+    EXPECT_EQ(triggered.count(), c.WindowGetsIt ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widget, WidgetShortcuts,
+    ::testing::Values(
+        ShortcutCase{"Delete", Qt::Key_Delete, Qt::NoModifier, false, false},
+        ShortcutCase{"Right", Qt::Key_Right, Qt::NoModifier, false, false},
+        ShortcutCase{"Escape with nothing to cancel", Qt::Key_Escape, Qt::NoModifier, false, true},
+        ShortcutCase{"Escape cancelling a selection", Qt::Key_Escape, Qt::NoModifier, true, false},
+        ShortcutCase{"Alt Right", Qt::Key_Right, Qt::AltModifier, false, true},
+        ShortcutCase{"Up", Qt::Key_Up, Qt::NoModifier, false, true},
+        ShortcutCase{"Ctrl S", Qt::Key_S, Qt::ControlModifier, false, true}),
+    vcl::testing::CaseName());
 
 // Escape during a drag cancels it: nothing is stored and the ruler shows what it showed before
 // the press.

@@ -68,6 +68,72 @@ INSTANTIATE_TEST_SUITE_P(
                       HoverCase{"date band without a tool tip", 100, 10, false, {}, {}}),
     vcl::testing::CaseName());
 
+// The tip is the ruler's over the band, the one of the widget's parent elsewhere.
+TEST(WidgetHoverTip, ComesBeforeTheParentsToolTip) {
+    RulerWindow window(772);
+    window.Window().setToolTip("The window");
+    EXPECT_EQ(TipAt(window.Ruler(), 100, 45), "01:30");
+    EXPECT_EQ(TipAt(window.Ruler(), 100, 10), "The window");
+    QToolTip::hideText();
+}
+
+// Over a stored block that a press would edit, a press stores no new time: the widget's own
+// tooltip shows there.
+TEST(WidgetHoverTip, OverABlockToEditTheWidgetsToolTipShows) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    ruler.setEditRanges(true);
+    ASSERT_TRUE(ruler.addRange(QTime(1, 0), QTime(2, 0))); // columns 66 to 130
+    ruler.setToolTip(kHint);
+    EXPECT_EQ(TipAt(ruler, 98, 45), kHint);
+    EXPECT_EQ(TipAt(ruler, 200, 45), "03:00");
+    QToolTip::hideText();
+}
+
+// Whether the tip goes within two seconds, as a tip fades (the next one, for the step the
+// pointer rests on now, may come after it).
+bool TipGoes() {
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+}
+
+// The press time's tip stays while the pointer stays on its step's block rows: quarter 5 is
+// columns 82 to 97, the block rows 39 to 55.
+TEST(WidgetHoverTip, StaysOnItsStepAndGoesOffIt) {
+    const struct {
+        int x, y;
+        bool stays;
+    } moves[] = {{97, 45, true}, {98, 45, false}, {90, 55, true}, {90, 56, false}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(std::to_string(m.x) + "," + std::to_string(m.y));
+        RulerWindow window(772);
+        window.Move({90, 45});
+        ASSERT_EQ(TipAt(window.Ruler(), 90, 45), "01:15");
+        window.Move({m.x, m.y});
+        if (m.stays) {
+            QTest::qWait(500);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), "01:15");
+        } else {
+            EXPECT_TRUE(TipGoes());
+        }
+        QToolTip::hideText();
+    }
+}
+
+// After a drag the widget's own tooltip is left alone by the moves that follow.
+TEST(WidgetHoverTip, AfterADragTheWidgetsToolTipStaysAsTheMouseMoves) {
+    RulerWindow window(772);
+    window.Ruler().setToolTip(kHint);
+    window.Drag({100, 45}, {200, 45});
+    window.Move({100, 10});
+    ASSERT_EQ(TipAt(window.Ruler(), 100, 10), kHint);
+    window.Move({101, 10});
+    QTest::qWait(500);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), kHint);
+    QToolTip::hideText();
+}
+
 // A drag's tip, at the last move, against what its release stored: the stored texts are worked
 // out by hand (the end widens by one step; past the right edge the end stops one step past the
 // last slot).

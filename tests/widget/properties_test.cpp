@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"dateText not a date", "dateText", {}, QString("soon"), QString("0/0/0"), 1},
         WriteCase{"readOnly", "readOnly", {}, true, true, 1},
         WriteCase{"color", "color", {}, kOdd, kOdd, 1},
+        WriteCase{"color black", "color", {}, QColor(Qt::black), QColor(Qt::black), 1},
         WriteCase{"lineColor", "lineColor", {}, kOdd, kOdd, 1},
         WriteCase{"shadowColor", "shadowColor", {}, kOdd, kOdd, 1},
         WriteCase{"highlightColor", "highlightColor", {}, kOdd, kOdd, 1},

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "09:15", "10:30"},
         AddCase{"a second rounds up", QTime(9, 0, 1), QTime(9, 30), DayruleResult::NoError, "09:15",
                 "09:30"},
+        AddCase{"a millisecond rounds up", QTime(9, 0, 0, 1), QTime(9, 30), DayruleResult::NoError,
+                "09:15", "09:30"},
+        AddCase{"up to the last quarter", QTime(23, 0), QTime(23, 45), DayruleResult::NoError,
+                "23:00", "23:45"},
         AddCase{"up to midnight", QTime(23, 45), QTime(0, 0), DayruleResult::NoError, "23:45",
                 "00:00"},
         AddCase{"past midnight", QTime(22, 0), QTime(2, 0), DayruleResult::NoError, "22:00",
@@ -135,6 +139,59 @@ TEST(WidgetRanges, TextsTheRulerCannotShowAreRefused) {
     EXPECT_EQ(w.setRangeTexts({"23:50"}, {"00:00"}).error(), DayruleResult::AfterLastQuarter);
     EXPECT_EQ(w.rangeCount(), 0);
     EXPECT_EQ(changed.count(), 0);
+}
+
+// Every quarter of the day reads back as the time it was stored as, 23:45 and the quarters just
+// before an hour (14:45) included.
+TEST(WidgetRanges, RangesReadBackAsStored) {
+    DayruleWidget w;
+    const QList<DayruleRange> ranges{{QTime(14, 0), QTime(14, 45)},
+                                     {QTime(23, 0), QTime(23, 45)},
+                                     {QTime(22, 45), QTime(0, 0)},
+                                     {QTime(0, 0), QTime(0, 15)}};
+    ASSERT_TRUE(w.setRanges(ranges));
+    EXPECT_EQ(w.ranges(), ranges);
+    EXPECT_EQ(w.endTexts(), (QStringList{"14:45", "23:45", "00:00", "00:15"}));
+}
+
+// A change of only the starts, or only the ends, is a change.
+TEST(WidgetRanges, ChangingOneEndIsStored) {
+    DayruleWidget w;
+    ASSERT_TRUE(w.setRanges({{QTime(9, 0), QTime(10, 0)}}));
+    QSignalSpy changed(&w, &DayruleWidget::rangesChanged);
+    ASSERT_TRUE(w.setRanges({{QTime(8, 0), QTime(10, 0)}}));
+    EXPECT_EQ(w.ranges(), (QList<DayruleRange>{{QTime(8, 0), QTime(10, 0)}}));
+    ASSERT_TRUE(w.setRanges({{QTime(8, 0), QTime(11, 0)}}));
+    EXPECT_EQ(w.ranges(), (QList<DayruleRange>{{QTime(8, 0), QTime(11, 0)}}));
+    ASSERT_TRUE(w.setRangeTexts({"07:00"}, {"11:00"}));
+    EXPECT_EQ(w.startTexts(), QStringList{"07:00"});
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(WidgetRanges, RangesCompareByBothEnds) {
+    const DayruleRange a(QTime(9, 0), QTime(10, 0));
+    EXPECT_FALSE(a != DayruleRange(QTime(9, 0), QTime(10, 0)));
+    EXPECT_TRUE(a != DayruleRange(QTime(9, 15), QTime(10, 0)));
+    EXPECT_TRUE(a != DayruleRange(QTime(9, 0), QTime(10, 15)));
+    EXPECT_TRUE(a == DayruleRange(QTime(9, 0), QTime(10, 0)));
+}
+
+// What a refusal says: the range it concerns by its place in the list, counted from 1 for the
+// user, where there is one; index() counts from 0.
+TEST(WidgetRanges, ARefusalNamesItsRangeOnlyWhereThereIsOne) {
+    DayruleWidget w;
+    const DayruleResult invalid = w.setRanges({{QTime(), QTime(10, 0)}});
+    EXPECT_EQ(invalid.index(), 0);
+    EXPECT_EQ(invalid.message(), "range 1: not a valid time");
+    const DayruleResult missing = w.removeRange(3);
+    EXPECT_EQ(missing.message(), "range 4: there is no such range");
+    const DayruleResult unequal = w.setRangeTexts({"9:00"}, {});
+    EXPECT_EQ(unequal.index(), -1);
+    EXPECT_EQ(unequal.message(), "the start and end lists differ in length");
+    const DayruleResult none;
+    EXPECT_TRUE(none);
+    EXPECT_EQ(none.index(), -1);
+    EXPECT_EQ(none.message(), "");
 }
 
 } // namespace

@@ -183,6 +183,13 @@ const Figure kClipFigures[] = {
      }},
     {"solid rectangle",
      [](TCanvas& c, int dx, int dy) { c.Rectangle(-5 + dx, 3 + dy, 100 + dx, 20 + dy); }},
+    // Its left and right sides lie wholly off the surface while their rows are on it: a step of
+    // the right side, 765 columns right of the surface, would land on row 24 of this one.
+    {"dotted rectangle far wider than the surface",
+     [](TCanvas& c, int dx, int dy) {
+         c.Pen.Style = psDot;
+         c.Rectangle(-5 + dx, 3 + dy, 806 + dx, 20 + dy);
+     }},
     {"hatched fill",
      [](TCanvas& c, int dx, int dy) {
          c.Brush.Style = bsBDiagonal;

@@ -255,6 +255,16 @@ std::string Nested(int depth) {
 }
 
 const std::string kTooDeep = Nested(kLayoutMaxDepth + 1);
+
+// The root and `children` unnamed boxes in it; the box i (from 1) opens on line 2i, column 3.
+std::string Flat(int children) {
+    std::string text = "object F: TTestRoot\n";
+    for (int i = 0; i < children; ++i) text += "  object TPaintBox\n  end\n";
+    return text + "end\n";
+}
+
+// 1025 objects: the root and 1024 boxes, the last of which is one too many.
+const std::string kTooMany = Flat(1024);
 const std::string kGarbage = std::string("object F: TTestRoot\n  \x01\xff\n");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,8 +308,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot be created"},
         BadLayout{"Left = 1", 1, 1, "expected 'object'"},
         BadLayout{kTooDeep.c_str(), kLayoutMaxDepth + 1, 1, "nested more than"},
+        BadLayout{kTooMany.c_str(), 2048, 3, "at most 1024 objects"},
         BadLayout{kGarbage.c_str(), 2, 3, "unexpected character #1"}),
     vcl::testing::CaseNameBy<&BadLayout::Message>());
+
+// As many objects as a layout may hold (1024, the root counted), and as deep as it may nest
+// them (64).
+TEST_F(LayoutTest, ALayoutAtItsLimitsReads) {
+    TTestRoot flat(nullptr);
+    ReadLayout(flat, Flat(1023));
+    EXPECT_EQ(flat.ComponentCount(), 1023);
+    TPaintBox deep(nullptr);
+    ReadLayout(deep, Nested(64));
+    EXPECT_EQ(deep.ComponentCount(), 63);
+}
 
 TEST_F(LayoutTest, FailureInTheReferencesLeavesTheRootWithoutDanglingOnes) {
     // The root's PopupMenu is set to a created object first; the next reference fails, so the

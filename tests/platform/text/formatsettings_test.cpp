@@ -94,6 +94,8 @@ TEST(FormatSettings, MapsTheLocaleFormats) {
         {"odd order", "%m.%Y.%d", "%M:%H", "", "", '/', "m/d/yy", ':', "am", "pm", "hh:nn:ss"},
         {"quote sep", "%d'%m'%Y", "%H'%M", "", "", '/', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
         {"two seps", "%d.-%m.-%Y", "%H", "", "", '/', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
+        // The separator is the one after the first field.
+        {"mixed seps", "%d.%m/%Y", "%H", "", "", '.', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
         {"dangling", "%d.%m.%Y%", "%H:%M%E", "", "", '.', "d/m/yyyy", ':', "am", "pm", "hh:nn:ss"},
     };
     for (const auto& c : cases) {
@@ -105,6 +107,28 @@ TEST(FormatSettings, MapsTheLocaleFormats) {
         EXPECT_EQ(s.TimeAMString, c.wantAm);
         EXPECT_EQ(s.TimePMString, c.wantPm);
         EXPECT_EQ(s.LongTimeFormat, c.longTime);
+    }
+}
+
+// A separator is one ASCII punctuation character: the characters next to the digits and the
+// letters in the ASCII table are taken, the digits and letters at the ends of their runs are
+// not, and neither is DEL. A letter or a digit between the fields keeps the default separator
+// (the order of the fields is still read).
+TEST(FormatSettings, ASeparatorIsOneAsciiPunctuationCharacter) {
+    const struct {
+        char between;
+        char dateSep;
+    } cases[] = {
+        {'/', '/'}, {':', ':'}, {'@', '@'}, {'[', '['}, {'`', '`'},
+        {'{', '{'}, {'~', '~'}, {'!', '!'}, {'0', '/'}, {'9', '/'},
+        {'A', '/'}, {'Z', '/'}, {'a', '/'}, {'z', '/'}, {'\x7f', '/'},
+    };
+    for (const auto& c : cases) {
+        const std::string format = std::string("%d") + c.between + "%m" + c.between + "%Y";
+        SCOPED_TRACE(format);
+        const TFormatSettings s = FormatSettingsFromLocaleFormats(format, "%T", "", "");
+        EXPECT_EQ(s.DateSeparator, c.dateSep);
+        EXPECT_EQ(s.ShortDateFormat, "d/m/yyyy");
     }
 }
 

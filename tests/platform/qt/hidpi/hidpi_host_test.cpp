@@ -1,7 +1,7 @@
-// The Qt host on high-density screens: three offscreen screens of device pixel ratio 1, 1.25 and
-// 2 side by side. The control follows the ratio of the screen its window is on, its surface has
-// the physical size, the image is shown one surface pixel per device pixel, and the mouse maps
-// back to the logical pixel drawn under the pointer.
+// The Qt host on high-density screens: offscreen screens of device pixel ratio 1, 1.25, 1.5,
+// 1.75 and 2 side by side. The control follows the ratio of the screen its window is on, its
+// surface has the physical size, the image is shown one surface pixel per device pixel, and the
+// mouse maps back to the logical pixel drawn under the pointer.
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
@@ -31,13 +31,17 @@ void Pump() {
     for (int i = 0; i < 3; ++i) Application.ProcessMessages();
 }
 
-// Screens at logical DPI 96, 120 and 192 over a base of 96: ratios 1, 1.25 and 2.
+// Screens at logical DPI 96, 120, 144, 168 and 192 over a base of 96: ratios 1, 1.25, 1.5, 1.75
+// and 2.
 class HiDpiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        screens.emplace(::testing::TempDir(),
-                        std::initializer_list<vcl::testing::OffscreenScreen>{
-                            {"one", 96}, {"oneandaquarter", 120}, {"two", 192}});
+        screens.emplace(::testing::TempDir(), std::initializer_list<vcl::testing::OffscreenScreen>{
+                                                  {"one", 96},
+                                                  {"oneandaquarter", 120},
+                                                  {"oneandahalf", 144},
+                                                  {"oneandthreequarters", 168},
+                                                  {"two", 192}});
         Application.Initialize();
     }
     void TearDown() override {
@@ -136,19 +140,41 @@ TEST_F(HiDpiHost, KeepsTheControlsLineRuleOnEveryScreen) {
     EXPECT_EQ(box->Surface().Scale(), TPixelScale(2.0, TLineRule::Even));
 }
 
+// Logical edge x lies on physical pixel round(x * r), halves up; physical pixel p belongs to
+// the logical pixel whose edges enclose it. Qt reports physical pixel p at p / r.
+struct MouseMapCase {
+    qreal Ratio;
+    // Physical pixels, and the logical pixel each belongs to, worked out from the edges.
+    std::vector<std::pair<int, int>> Pixels;
+};
+
+const MouseMapCase kMouseMaps[] = {
+    // Edges 0, 1, 3, 4, 5, 6, 8, ..., 44 (35 x 1.25 = 43.75).
+    {1.25, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 5}, {44, 35}}},
+    // Edges 0, 2 (1.5), 3, 5 (4.5), 6, 8 (7.5), ..., 53 (35 x 1.5 = 52.5), 54.
+    {1.5, {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 4}, {7, 4}, {53, 35}, {54, 36}}},
+    // Edges 0, 2 (1.75), 4 (3.5), 5 (5.25), 7, 9 (8.75), 11 (10.5), 12 (12.25), 14, ..., 61
+    // (35 x 1.75 = 61.25).
+    {1.75,
+     {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 3}, {6, 3}, {7, 4}, {11, 6}, {12, 7}, {61, 35}}},
+};
+
 TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
     // 40 high, the box takes the presses down to logical row 35.
     box->SetHeight(40);
-    ShowOn(1.25);
-    ASSERT_EQ(box->Scale(), 1.25);
-    // Logical edges at physical 0, 1, 3, 4, 5, 6 (round(x * 1.25), halves up): physical pixel 0
-    // belongs to logical 0, 1 and 2 to logical 1, 3 to 2, 4 to 3, 5 to 4, and 44 (the edge of
-    // 35 at 43.75) to 35. Qt reports physical pixel p at p / 1.25.
-    for (int p : {0, 1, 2, 3, 4, 5, 44}) Press(QPointF(p / 1.25, p / 1.25));
-    const std::vector<TPoint> expected{{0, 0}, {1, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {35, 35}};
-    ASSERT_EQ(presses.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(presses[i], expected[i]) << "press " << i;
+    for (const MouseMapCase& c : kMouseMaps) {
+        SCOPED_TRACE(c.Ratio);
+        ShowOn(c.Ratio);
+        ASSERT_EQ(box->Scale(), c.Ratio);
+        presses.clear();
+        for (const auto& [physical, logical] : c.Pixels)
+            Press(QPointF(physical / c.Ratio, physical / c.Ratio));
+        ASSERT_EQ(presses.size(), c.Pixels.size());
+        for (std::size_t i = 0; i < c.Pixels.size(); ++i) {
+            const int logical = c.Pixels[i].second;
+            EXPECT_EQ(presses[i], (TPoint{logical, logical})) << "physical " << c.Pixels[i].first;
+        }
+    }
 }
 
 // Off the device grid at 1.25: a box whose top is at logical row 10 lies at device row 12.5, one
