@@ -77,6 +77,12 @@ TBandRows BandRowsOf(const RulerGeometry& g) {
 
 } // namespace
 
+std::size_t dayrule_detail::SharedLookCount() {
+    TLayerPool& pool = Pool();
+    const std::lock_guard lock(pool.Lock);
+    return pool.Entries.size();
+}
+
 void TLayerKey::Read(const TDayrule& r, const TPixelScale& scale, bool paired) {
     Width = r.Width();
     Height = r.Height();

@@ -24,6 +24,7 @@
 #include "platform/pixels/Surface.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,10 @@ struct TLayers {
     // Where the static paint left its canvas: what a paint leaves on the ruler's canvas.
     TCanvasState Resting;
 };
+
+// How many looks the pool of shared layers holds: those rulers show now, and those let go of
+// since a ruler last looked one up (each look-up drops them).
+std::size_t SharedLookCount();
 
 struct TPaintCache {
     // The look the last paint read; compared with the key of the layers in use.

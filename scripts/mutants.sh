@@ -15,7 +15,8 @@
 #   (emit, On... events, notify/invalidate/update/redraw/report/sync/raise/present/refresh),
 #   a returned value replaced (a bool negated, an integer by 0, a return before a void
 #   function's last statement). Comments, strings, preprocessor lines, static_asserts,
-#   template arguments, array bounds and enumerators are left alone. Each mutant is built
+#   asserts (compiled out in the check's build), prefetch hints, template arguments, array
+#   bounds and enumerators are left alone. Each mutant is built
 #   program by program (only the programs built from the mutated file), the program that tests
 #   the file's folder first and the others fastest first, each stopping at its first failing
 #   test and given six times its unmutated time (at least 30 s); when all pass, the end-to-end

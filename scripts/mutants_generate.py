@@ -12,7 +12,7 @@ changes a careless edit makes.
             function that returns nothing, a return before its last statement
 
 Only code is changed: comments, strings, preprocessor lines (#include among them), static_assert,
-template arguments, array bounds, enumerators, `= 0`, `= default` and `= delete` are left alone,
+assert (compiled out in the check's build), prefetch hints, template arguments, array bounds, enumerators, `= 0`, `= default` and `= delete` are left alone,
 since a change there does not build or means nothing. A mutant that still does not build is
 counted apart, not as a survivor.
 """
@@ -70,14 +70,16 @@ def apply_edits(lines, edits):
 
 def _skipped_tokens(code):
     """Indices of tokens whose change means nothing or cannot build: inside static_assert(...),
-    alignas(...), attributes, template parameter and argument lists, array bounds of
+    assert(...) (the check builds with NDEBUG), __builtin_prefetch(...) (a hint), alignas(...),
+    attributes, template parameter and argument lists, array bounds of
     declarations, the names of operators, and `= 0`, `= default`, `= delete`."""
     skip = set()
     n = len(code)
     i = 0
     while i < n:
         t = code[i]
-        if t.text in ("static_assert", "alignas", "sizeof", "alignof", "decltype") and \
+        if t.text in ("static_assert", "alignas", "sizeof", "alignof", "decltype", "assert",
+                      "__builtin_prefetch") and \
                 i + 1 < n and code[i + 1].text == "(":
             end = ms._matching(code, i + 1, "(", ")")
             skip.update(range(i, end + 1))

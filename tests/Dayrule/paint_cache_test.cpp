@@ -2,6 +2,7 @@
 // has changed: after every kind of change a ruler that has painted before shows exactly what a
 // new ruler with the same settings shows, and the change is visible.
 
+#include "Dayrule/PaintCache.h"
 #include "platform/text/FormatSettings.h"
 #include "support/CaseName.h"
 #include "support/Pixels.h"
@@ -234,6 +235,33 @@ TEST_F(RulerTest, TextsThatBeepBeepAtEveryPaintAsIfReadAgain) {
     r.Invalidate();
     Paint();
     EXPECT_EQ(Beeps, 4) << "and again at the next paint, without reading the texts";
+}
+
+// The pool of shared layers forgets a look once no ruler shows it: a ruler drawn at thirty widths
+// one after another leaves the pool no larger than it found it.
+TEST_F(RulerTest, ThePoolOfLayersLetsGoOfLooksNoRulerShows) {
+    TDayrule& r = MakeRuler();
+    PaintNow(r);
+    const std::size_t held = vcl::dayrule_detail::SharedLookCount();
+    for (int i = 1; i <= 30; ++i) {
+        r.SetWidth(772 - 12 * i);
+        PaintNow(r);
+    }
+    EXPECT_LE(vcl::dayrule_detail::SharedLookCount(), held + 1);
+}
+
+// Only the texts after 23:45 beep: one late text among three on time, one beep a paint.
+TEST_F(RulerTest, OnlyTheLateTextsBeepAtAPaint) {
+    TDayrule& r = MakeRuler();
+    r.SelectedStart()->SetText("01:00\n03:00");
+    r.SelectedEnd()->SetText("02:00\n23:50");
+    Beeps = 0;
+    r.Invalidate();
+    Paint();
+    EXPECT_EQ(Beeps, 1);
+    r.Invalidate();
+    Paint();
+    EXPECT_EQ(Beeps, 2);
 }
 
 // Rulers that look alike share their layers: a change of one is drawn for that one only, and a
