@@ -17,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,44 @@ TEST(LeafWidgetInACell, TheSpareColumnsAreNotTheRulers) {
     EXPECT_EQ(ruler.rangeCount(), 0);
     QTest::mouseClick(&ruler, Qt::LeftButton, Qt::NoModifier, {14 + 100, 45});
     EXPECT_EQ(ruler.ranges(), (QList<DayruleRange>{{QTime(1, 30), QTime(1, 45)}}));
+}
+
+// The mouse events a widget leaves to its parent, as they reach the parent.
+class ParentMouse : public QObject {
+public:
+    std::vector<QEvent::Type> Seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+            t == QEvent::MouseButtonRelease)
+            Seen.push_back(t);
+        return false;
+    }
+};
+
+// Beside the ruler a press, a double click and a release go on to the parent, as over any widget
+// that takes no click; over the ruler, the ruler takes them.
+TEST(LeafWidgetInACell, TheMouseBesideTheRulerGoesOnToTheParent) {
+    RulerWindow window(800); // the 772 pixels of the ruler sit 14 columns in
+    DayruleWidget& ruler = window.Ruler();
+    ParentMouse parent;
+    ruler.parentWidget()->installEventFilter(&parent);
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, ruler.mapToGlobal(at), Qt::RightButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&ruler, &e);
+    };
+    for (const QPointF at : {QPointF(5, 45), QPointF(14 + 100, 45)}) {
+        send(QEvent::MouseButtonPress, at, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, at, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    ruler.parentWidget()->removeEventFilter(&parent);
+    const std::vector<QEvent::Type> beside{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    EXPECT_EQ(parent.Seen, beside) << "only the events beside the ruler";
 }
 
 // A drag move redraws the rubber band's rows between the press and the pointer, not the ruler.

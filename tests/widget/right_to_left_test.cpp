@@ -57,6 +57,7 @@ TEST(WidgetRightToLeft, InvertedAppearanceTurnsItRound) {
     DayruleWidget& w = window.Ruler();
     QSignalSpy spy(&w, &DayruleWidget::invertedAppearanceChanged);
     w.setInvertedAppearance(true);
+    EXPECT_TRUE(w.invertedAppearance());
     EXPECT_TRUE(ShowsMirrored(window));
     window.Window().setLayoutDirection(Qt::RightToLeft);
     Pump();
@@ -64,6 +65,7 @@ TEST(WidgetRightToLeft, InvertedAppearanceTurnsItRound) {
     w.setInvertedAppearance(true);
     EXPECT_EQ(spy.count(), 1);
     w.setInvertedAppearance(false);
+    EXPECT_FALSE(w.invertedAppearance());
     EXPECT_TRUE(ShowsMirrored(window));
     w.setLayoutDirection(Qt::LeftToRight);
     Pump();

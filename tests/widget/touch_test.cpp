@@ -31,6 +31,8 @@ QPointingDevice* TouchScreen() {
 
 // The system's press-and-hold time, short for the tests and given back after.
 constexpr int kHoldMs = 60;
+// And the distance a finger moves before its press is a drag.
+constexpr int kDragDistance = 10;
 
 struct Step {
     enum Kind { Press, Move, Release, Hold, Cancel } What;
@@ -54,9 +56,14 @@ class WidgetTouch : public ::testing::TestWithParam<TouchCase> {
 protected:
     void SetUp() override {
         FHold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+        FDistance = QGuiApplication::styleHints()->startDragDistance();
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
+        QGuiApplication::styleHints()->setStartDragDistance(kDragDistance);
     }
-    void TearDown() override { QGuiApplication::styleHints()->setMousePressAndHoldInterval(FHold); }
+    void TearDown() override {
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(FHold);
+        QGuiApplication::styleHints()->setStartDragDistance(FDistance);
+    }
     // One step; the other fingers on the screen stay where they are, as a touch screen reports
     // them.
     void Run(const Step& s) {
@@ -88,6 +95,7 @@ protected:
 
 private:
     int FHold = 0;
+    int FDistance = 0;
     std::map<int, QPoint> FDown;
 };
 
@@ -215,6 +223,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {S::Release, 500, 1},
                    {S::Release, 200}},
                   {{QTime(1, 30), QTime(3, 15)}},
+                  1,
+                  1},
+        // A finger whose release was lost on the way: the next touch starts a press of its own.
+        TouchCase{
+            "a new touch after a lost release drags from its own start",
+            false,
+            kNone,
+            {{S::Press, 300}, {S::Press, 100}, {S::Move, 150}, {S::Move, 200}, {S::Release, 200}},
+            {{QTime(1, 30), QTime(3, 15)}},
+            1,
+            1},
+        // The drag distance is 10 pixels here: a move of exactly that far is a drag, within the
+        // quarter of the press (columns 98 to 113) one quarter, as a click stores.
+        TouchCase{"a move of the drag distance is a drag",
+                  false,
+                  kNone,
+                  {{S::Press, 100}, {S::Move, 110}, {S::Release, 110}},
+                  {{QTime(1, 30), QTime(1, 45)}},
                   1,
                   1},
         TouchCase{"a cancelled touch stores nothing",

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -161,6 +162,62 @@ TEST_F(HostTest, HostFollowsTheControlsBoundsAndVisibility) {
     box = nullptr;
     EXPECT_EQ(form->HostOf(box), nullptr);
     vcl::testing::Pump();
+}
+
+// A control laid out before it goes on the form gets a host at its bounds, and a control of no
+// size a host of no size, which takes no click meant for the form.
+TEST_F(HostTest, AHostStartsAtItsControlsBounds) {
+    auto* placed = new TPaintBox(nullptr);
+    placed->SetBounds(70, 20, 30, 15);
+    placed->SetParent(form.get());
+    ASSERT_NE(form->HostOf(placed), nullptr);
+    EXPECT_EQ(form->HostOf(placed)->geometry(), QRect(70, 20, 30, 15));
+    placed->SetBounds(70, 20, 0, 0);
+    EXPECT_EQ(form->HostOf(placed)->geometry(), QRect(70, 20, 0, 0));
+    delete placed;
+}
+
+// Controls marked before the paint pump is there are painted by the loop's first turn after it.
+TEST_F(HostTest, MarksMadeBeforeThePumpArePainted) {
+    RemovePaintPump();
+    fill = clBlue;
+    box->Invalidate();
+    InstallPaintPump();
+    vcl::testing::Pump();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(Shown(0, 0), 0x0000FFu);
+}
+
+// A left press and release on the control is one click; a release without a press of its own
+// (the press went to another widget) is none.
+TEST_F(HostTest, APressAndReleaseIsOneClick) {
+    int clicks = 0;
+    box->OnClick = [&](TObject*) { ++clicks; };
+    Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {5, 5});
+    EXPECT_EQ(clicks, 0) << "a release alone";
+    Send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {6, 5});
+    EXPECT_EQ(clicks, 1);
+    Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {6, 5});
+    EXPECT_EQ(clicks, 1) << "a second release";
+}
+
+TEST_F(HostTest, APresentSaysWhetherTheSurfaceChanged) {
+    EXPECT_FALSE(Host().Present()) << "nothing drawn since the last";
+    box->Canvas()->Brush.Color = clLime;
+    box->Canvas()->FillRect({1, 1, 4, 4});
+    EXPECT_TRUE(Host().Present());
+    EXPECT_FALSE(Host().Present()) << "presented already";
+}
+
+// Drawn into a pixmap that keeps alpha (a grab of a translucent window), the control is opaque:
+// the surface's pixels have no alpha byte of their own.
+TEST_F(HostTest, RenderedIntoAPixmapWithAlphaItIsOpaque) {
+    QPixmap target(40, 30);
+    target.fill(Qt::transparent);
+    ASSERT_TRUE(target.hasAlphaChannel());
+    Host().render(&target);
+    EXPECT_EQ(target.toImage().pixel(5, 5), 0xFFFF0000u);
 }
 
 // A handler may free the control that raised its event, or the whole form, as a slot may delete

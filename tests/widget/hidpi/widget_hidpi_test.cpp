@@ -138,6 +138,7 @@ TEST_P(WidgetAtARatio, ShowsItsRulersSurfaceOneSurfacePixelPerDevicePixel) {
     RatioWindow window(c.Ratio, c.Cell);
     const vcl::TSurface& s = window.Inside().Surface();
     ASSERT_EQ(s.Scale().Ratio(), c.Ratio) << "the ruler draws at the screen's ratio";
+    EXPECT_TRUE(window.Inside().EvenLines()) << "every line of the grid one width";
     ASSERT_EQ(s.Width(), std::lround(772 * c.Ratio));
     // The widget alone: where the ruler does not cover it, it is not opaque, and Qt grabs it
     // into an image with alpha; the ruler's pixels are opaque in it all the same.

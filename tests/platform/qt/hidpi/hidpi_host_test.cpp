@@ -6,6 +6,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
+#include "platform/qt/WidgetSurface.h"
 #include "support/OffscreenScreens.h"
 #include "support/PaintAreas.h"
 
@@ -15,6 +16,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -121,6 +123,7 @@ TEST_F(HiDpiHost, FollowsTheWindowToAScreenOfAnotherRatio) {
     EXPECT_EQ(box->Scale(), 1.0);
     EXPECT_EQ(Host().Presented().size(), QSize(40, 30));
     form->Handle()->windowHandle()->setScreen(ScreenOfRatio(1.25));
+    EXPECT_EQ(box->Scale(), 1.25) << "at the move, before the window paints";
     Pump();
     EXPECT_EQ(box->Scale(), 1.25);
     EXPECT_EQ(Host().Presented().size(), QSize(50, 38)) << "painted again at the new size";
@@ -223,6 +226,37 @@ TEST_F(HiDpiHost, PresentsOnlyWhatADrawingBetweenPaintsChanged) {
     // Logical pixels 5 and 6 changed: they are drawn, with at most one pixel around them.
     EXPECT_TRUE((QRegion(5, 5, 2, 2) - areas.Painted).isEmpty()) << "the change is drawn";
     EXPECT_TRUE((areas.Painted - QRegion(4, 4, 4, 4)).isEmpty()) << "and nothing far from it";
+}
+
+// The column ColumnOnDeviceGrid gives a widget `at` columns into its window: the column asked
+// for where its left edge lies on a whole device pixel, else the nearest such column left of it
+// within a few, else the column asked for. At 1.5 the window's even columns lie on the grid, at
+// 1.25 its multiples of 4.
+TEST(ColumnOnDeviceGrid, MovesAColumnLeftOntoTheDeviceGrid) {
+    struct Case {
+        qreal Ratio;
+        int At, Column, Expected;
+    };
+    const Case cases[] = {
+        {1.0, 1, 3, 3}, {2.0, 1, 3, 3},  {1.5, 0, 2, 2},  {1.5, 0, 3, 2},  {1.5, 0, 1, 0},
+        {1.5, 1, 2, 1}, {1.25, 0, 6, 4}, {1.25, 3, 6, 5}, {1.25, 1, 2, 2}, // columns 3, 2 and 1 of
+                                                                           // the window: none on
+                                                                           // the grid
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        QScreen* screen = ScreenOfRatio(c.Ratio);
+        window.setScreen(screen);
+        window.move(screen->geometry().topLeft() + QPoint(20, 20));
+        window.resize(100, 40);
+        QWidget child(&window);
+        child.setGeometry(c.At, 0, 50, 20);
+        window.show();
+        Pump();
+        ASSERT_EQ(child.devicePixelRatioF(), c.Ratio);
+        EXPECT_EQ(ColumnOnDeviceGrid(child, c.Column), c.Expected)
+            << "ratio " << c.Ratio << ", " << c.At << " in, column " << c.Column;
+    }
 }
 
 } // namespace
