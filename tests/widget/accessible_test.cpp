@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QtGui/private/qguiapplication_p.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -401,6 +402,24 @@ TEST_F(WidgetAccessible, EachPropertyThatChangesTheDescriptionAnnouncesIt) {
         EXPECT_EQ(Count(ruler, QAccessible::DescriptionChanged), before + 1);
         EXPECT_EQ(iface->text(QAccessible::Description), c.Description);
     }
+}
+
+// A translation loaded while the ruler is up changes the words of its description, which a
+// screen reader hears of at once.
+TEST_F(WidgetAccessible, ALanguageChangeIsAnnounced) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    QAccessibleInterface* iface = Of(ruler);
+    ruler.setDateText("1/1/00"); // the first report of the description comes before the count
+    const int before = Count(ruler, QAccessible::DescriptionChanged);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("dayrule_de", DAYRULE_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    Pump();
+    EXPECT_EQ(Count(ruler, QAccessible::DescriptionChanged), before + 1);
+    EXPECT_EQ(iface->text(QAccessible::Description), "00:00 bis 12:00, Viertelstunden");
+    QCoreApplication::removeTranslator(&translator);
+    Pump();
 }
 
 // Taking the focus with the caret (at 00:00) off every range: Qt's announcement of the widget

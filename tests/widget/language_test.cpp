@@ -103,6 +103,28 @@ TEST(WidgetLanguageLabels, TheHintFollowsTheTranslatedLabels) {
     EXPECT_EQ(ruler.sizeHint().width(), english);
 }
 
+// The layout hears of the new hint: the widget asks its parent to lay it out again.
+TEST(WidgetLanguageLabels, ALanguageChangeAsksTheLayoutAgain) {
+    vcl::testing::RulerWindow window(772);
+    struct Requests : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            Count += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    Pump();
+    window.Window().installEventFilter(&requests);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("dayrule_de", DAYRULE_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    Pump();
+    window.Window().removeEventFilter(&requests);
+    QCoreApplication::removeTranslator(&translator);
+    Pump();
+    EXPECT_GT(requests.Count, 0);
+}
+
 // The first slot's label as the canvas draws the text in the same font, in red on white, at
 // the label's place, compared pixel by pixel with what the window shows. The place: column 2 + 2,
 // and the row H - H div 3 + Font.Height - H div 6 = 58 - 19 - 11 - 9 = 19 of the classic ruler.

@@ -137,14 +137,14 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type t = event->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
-            t == QEvent::MouseButtonRelease)
+            t == QEvent::MouseButtonRelease || t == QEvent::MouseMove)
             Seen.push_back(t);
         return false;
     }
 };
 
-// Beside the ruler a press, a double click and a release go on to the parent, as over any widget
-// that takes no click; over the ruler, the ruler takes them.
+// Beside the ruler a press, a move, a double click and a release go on to the parent, as over any
+// widget that takes no click; over the ruler, the ruler takes them.
 TEST(LeafWidgetInACell, TheMouseBesideTheRulerGoesOnToTheParent) {
     RulerWindow window(800); // the 772 pixels of the ruler sit 14 columns in
     DayruleWidget& ruler = window.Ruler();
@@ -156,14 +156,132 @@ TEST(LeafWidgetInACell, TheMouseBesideTheRulerGoesOnToTheParent) {
     };
     for (const QPointF at : {QPointF(5, 45), QPointF(14 + 100, 45)}) {
         send(QEvent::MouseButtonPress, at, Qt::RightButton);
+        send(QEvent::MouseMove, at + QPointF(1, 0), Qt::RightButton);
         send(QEvent::MouseButtonRelease, at, Qt::NoButton);
         send(QEvent::MouseButtonDblClick, at, Qt::RightButton);
         send(QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
     ruler.parentWidget()->removeEventFilter(&parent);
-    const std::vector<QEvent::Type> beside{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    const std::vector<QEvent::Type> beside{QEvent::MouseButtonPress, QEvent::MouseMove,
+                                           QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                           QEvent::MouseButtonRelease};
     EXPECT_EQ(parent.Seen, beside) << "only the events beside the ruler";
+}
+
+// A widget too narrow for a ruler (the width rule gives 0 for a column) is not opaque: the parent
+// is drawn behind it.
+TEST(LeafWidgetInACell, AWidgetWithoutARulerIsNotOpaque) {
+    QWidget parent;
+    auto* ruler = new DayruleWidget(&parent);
+    ruler->setGeometry(0, 0, 772, 58);
+    parent.resize(800, 100);
+    parent.show();
+    Pump();
+    ASSERT_TRUE(ruler->testAttribute(Qt::WA_OpaquePaintEvent)) << "the ruler covers it";
+    ruler->setGeometry(0, 0, 1, 58);
+    Pump();
+    EXPECT_FALSE(ruler->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// The pointer's shape follows what a press would do where the pointer rests, also when that
+// changes under a still pointer: the axis turns round, the widget becomes read-only.
+TEST_F(LeafWidget, TheShapeFollowsChangesUnderAStillPointer) {
+    ruler.setEditRanges(true);
+    ASSERT_TRUE(ruler.addRange(QTime(1, 0), QTime(2, 0)));
+    QTest::mouseMove(&ruler, {130, 45});
+    ASSERT_EQ(Shape(), Qt::SizeHorCursor) << "the block's right edge";
+    ruler.setInvertedAppearance(true);
+    EXPECT_EQ(Shape(), Qt::IBeamCursor) << "mirrored, the block stands at the other end";
+    ruler.setInvertedAppearance(false);
+    ASSERT_EQ(Shape(), Qt::SizeHorCursor);
+    ruler.setReadOnly(true);
+    EXPECT_EQ(Shape(), std::nullopt) << "read-only, a press does nothing";
+}
+
+// Beside the ruler the widget shows no shape of the ruler's, whatever changes meanwhile.
+TEST(LeafWidgetInACell, BesideTheRulerNoChangeBringsTheRulersShapeBack) {
+    RulerWindow window(800); // the ruler sits 14 columns in
+    DayruleWidget& ruler = window.Ruler();
+    QTest::mouseMove(&ruler, {14 + 100, 45});
+    ASSERT_TRUE(ruler.testAttribute(Qt::WA_SetCursor)) << "over the band";
+    QTest::mouseMove(&ruler, {5, 45});
+    ASSERT_FALSE(ruler.testAttribute(Qt::WA_SetCursor));
+    ruler.setReadOnly(true);
+    ruler.setReadOnly(false);
+    EXPECT_FALSE(ruler.testAttribute(Qt::WA_SetCursor));
+}
+
+// A cursor the application sets on the widget before the pointer ever came is kept.
+TEST(LeafWidgetCursor, ACursorSetBeforeThePointerCameIsKept) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    ruler.setCursor(Qt::CrossCursor);
+    QTest::mouseMove(&ruler, {100, 45});
+    EXPECT_EQ(ruler.cursor().shape(), Qt::CrossCursor);
+}
+
+// Turning read-only cancels a drag under way: its band goes from the screen at once.
+TEST_F(LeafWidget, ReadOnlyTakesADragsBandOffTheScreen) {
+    QTest::mousePress(&ruler, Qt::LeftButton, Qt::NoModifier, {100, 45});
+    QTest::mouseMove(&ruler, {200, 45});
+    Pump();
+    const vcl::TSurface& surface = DayruleWidgetPrivate::Of(ruler).Ruler().Surface();
+    ruler.setReadOnly(true);
+    EXPECT_EQ(surface.DirtyArea(), vcl::TRect{}) << "what changed is presented";
+    QTest::mouseRelease(&ruler, Qt::LeftButton, Qt::NoModifier, {200, 45});
+    EXPECT_TRUE(ruler.ranges().isEmpty());
+}
+
+// A second button pressed during a drag starts again: the old band goes from the screen at once.
+TEST_F(LeafWidget, ASecondButtonsPressTakesTheBandOffTheScreen) {
+    QTest::mousePress(&ruler, Qt::LeftButton, Qt::NoModifier, {100, 45});
+    QTest::mouseMove(&ruler, {200, 45});
+    Pump();
+    const vcl::TSurface& surface = DayruleWidgetPrivate::Of(ruler).Ruler().Surface();
+    Send(QEvent::MouseButtonPress, {200, 45}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(surface.DirtyArea(), vcl::TRect{}) << "what changed is presented";
+    Send(QEvent::MouseButtonRelease, {200, 45}, Qt::RightButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, {200, 45}, Qt::LeftButton, Qt::NoButton);
+}
+
+// Rendered by a painter of its own into part of an image, the widget draws the surface's pixels
+// of that part where they belong, and leaves the painter's transform as it found it.
+TEST_F(LeafWidget, RenderedInPartItDrawsThatPartOfTheSurface) {
+    ASSERT_TRUE(ruler.addRange(QTime(1, 15), QTime(2, 30)));
+    Pump();
+    const vcl::TSurface& s = DayruleWidgetPrivate::Of(ruler).Ruler().Surface();
+    QImage target(772 + 10, 58 + 10, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    QPainter p(&target);
+    p.translate(10, 10);
+    const QTransform before = p.worldTransform();
+    // QWidget::render puts the region's top-left at the offset given.
+    ruler.render(&p, QPoint(100, 30), QRegion(100, 30, 60, 20));
+    EXPECT_EQ(p.worldTransform(), before);
+    p.end();
+    long differ = 0;
+    for (int y = 30; y < 50; ++y)
+        for (int x = 100; x < 160; ++x)
+            differ += (target.pixel(10 + x, 10 + y) & 0xFFFFFF) != (s.At(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(target.pixel(10 + 99, 10 + 30) & 0xFFFFFF, 0u) << "outside the part: untouched";
+}
+
+// Stretched to twice its size, every surface pixel is a 2 x 2 block of its own colour: no
+// smoothing blends a line into its neighbours.
+TEST_F(LeafWidget, RenderedStretchedItKeepsEveryPixelSharp) {
+    QImage target(2 * 772, 2 * 58, QImage::Format_RGB32);
+    {
+        QPainter p(&target);
+        p.scale(2, 2);
+        ruler.render(&p);
+    }
+    const vcl::TSurface& s = DayruleWidgetPrivate::Of(ruler).Ruler().Surface();
+    long differ = 0;
+    for (int y = 0; y < 2 * 58; ++y)
+        for (int x = 0; x < 2 * 772; ++x)
+            differ += (target.pixel(x, y) & 0xFFFFFF) != (s.At(x / 2, y / 2) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
 }
 
 // A drag move redraws the rubber band's rows between the press and the pointer, not the ruler.

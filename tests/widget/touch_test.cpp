@@ -7,6 +7,7 @@
 
 #include "WidgetTesting.h"
 #include "support/CaseName.h"
+#include "widget/WidgetPrivate.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,7 +36,9 @@ constexpr int kHoldMs = 60;
 constexpr int kDragDistance = 10;
 
 struct Step {
-    enum Kind { Press, Move, Release, Hold, Cancel } What;
+    // Roll: the finger lifts where it is and the next finger (Finger + 1) goes down at X, in one
+    // event.
+    enum Kind { Press, Move, Release, Hold, Cancel, Roll } What;
     int X = 0;
     int Finger = 0;
 };
@@ -79,6 +82,12 @@ protected:
                 FDown.erase(s.Finger);
             else
                 FDown[s.Finger] = at;
+        } else if (s.What == Step::Roll) {
+            QTest::QTouchEventWidgetSequence touch = QTest::touchEvent(&ruler, TouchScreen());
+            touch.release(s.Finger, FDown[s.Finger]);
+            touch.press(s.Finger + 1, at);
+            FDown.erase(s.Finger);
+            FDown[s.Finger + 1] = at;
         } else if (s.What == Step::Hold) {
             // Past the press-and-hold time, with the event loop running.
             QTest::qWait(3 * kHoldMs);
@@ -112,6 +121,8 @@ TEST_P(WidgetTouch, DrivesTheRulersOwnGestures) {
     EXPECT_EQ(selected.count(), c.Selections);
     // Nothing stored, nothing left on the screen: no band, no block.
     if (c.Changes == 0 && c.Selections == 0) EXPECT_EQ(window.Shown(), before);
+    // And what the gestures drew is on the screen: nothing waits to be presented.
+    EXPECT_EQ(DayruleWidgetPrivate::Of(ruler).Ruler().Surface().DirtyArea(), vcl::TRect{});
 }
 
 using S = Step;
@@ -243,6 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{QTime(1, 30), QTime(1, 45)}},
                   1,
                   1},
+        // As the first finger lifts (a tap) the next goes down: its drag is the one that counts.
+        TouchCase{"a finger that goes down as the other lifts drags",
+                  false,
+                  kNone,
+                  {{S::Press, 100}, {S::Roll, 300}, {S::Move, 350, 1}, {S::Release, 350, 1}},
+                  {{QTime(4, 30), QTime(5, 30)}},
+                  1,
+                  1},
         TouchCase{"a cancelled touch stores nothing",
                   false,
                   kNone,
@@ -251,6 +270,27 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0}),
     vcl::testing::CaseName());
+
+// A long press that removes the block under a resting mouse pointer gives the pointer the shape
+// of the empty band there.
+TEST(WidgetTouchShape, ARemovalUnderTheMousePointerChangesItsShape) {
+    RulerWindow window{772};
+    DayruleWidget& ruler = window.Ruler();
+    ruler.setEditRanges(true);
+    ASSERT_TRUE(ruler.setRanges(kOneToTwo));
+    QTest::mouseMove(&ruler, {98, 45});
+    ASSERT_TRUE(ruler.testAttribute(Qt::WA_SetCursor));
+    ASSERT_NE(ruler.cursor().shape(), Qt::IBeamCursor) << "over the block";
+    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
+    QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(98, 45));
+    QTest::qWait(3 * kHoldMs);
+    QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(98, 45));
+    Pump();
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(hold);
+    ASSERT_EQ(ruler.ranges(), kNone);
+    EXPECT_EQ(ruler.cursor().shape(), Qt::IBeamCursor);
+}
 
 // A read-only widget takes a finger as it takes the mouse: nothing the finger does changes the
 // ranges.

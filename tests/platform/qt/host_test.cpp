@@ -200,6 +200,10 @@ TEST_F(HostTest, APressAndReleaseIsOneClick) {
     EXPECT_EQ(clicks, 1);
     Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {6, 5});
     EXPECT_EQ(clicks, 1) << "a second release";
+    // The box is 30 rows high: row 30 lies just below it.
+    Send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, {5, 5});
+    Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, {5, 30});
+    EXPECT_EQ(clicks, 1) << "a release below the control";
 }
 
 TEST_F(HostTest, APresentSaysWhetherTheSurfaceChanged) {

@@ -11,6 +11,7 @@
 
 #include "support/CaseName.h"
 #include "support/OffscreenScreens.h"
+#include "support/PaintAreas.h"
 #include "widget/WidgetPrivate.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ private:
     DayruleWidget* FRuler;
 };
 
+using vcl::testing::PaintAreas;
 using vcl::testing::PrintTo;
 
 struct PaintCase {
@@ -168,6 +170,22 @@ INSTANTIATE_TEST_SUITE_P(Widget, WidgetAtARatio,
                                            PaintCase{"ratio 1.5 in 800", 1.5, 800, 21},
                                            PaintCase{"ratio 2 in 800", 2.0, 800, 28}),
                          vcl::testing::CaseName());
+
+// At 1.25 the device grid holds every fourth column. In a cell of 820 the 12 slots' ruler is 820
+// wide; with 7 slots it is 816, and its left edge, column 2, goes back to column 0 on the grid:
+// the ruler narrows in place, and the columns it gives up, 816 to 819, are painted again.
+TEST(WidgetAtARatioOf125, ARulerThatNarrowsInPlaceRepaintsTheColumnsItLeft) {
+    RatioWindow window(1.25, 820);
+    ASSERT_EQ(window.Inside().Width(), 820);
+    PaintAreas areas;
+    window.Ruler().installEventFilter(&areas);
+    window.Ruler().setTimeSlots(7);
+    Pump();
+    window.Ruler().removeEventFilter(&areas);
+    ASSERT_EQ(window.Inside().Width(), 816);
+    ASSERT_EQ(window.Inside().Left(), 0);
+    EXPECT_TRUE(areas.Painted.contains(QRect(816, 0, 4, 58)));
+}
 
 struct RatioCase {
     std::string Name;

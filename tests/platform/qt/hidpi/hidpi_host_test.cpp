@@ -34,7 +34,7 @@ void Pump() {
 }
 
 // Screens at logical DPI 96, 120, 144, 168 and 192 over a base of 96: ratios 1, 1.25, 1.5, 1.75
-// and 2.
+// and 2; and 108 and 104, ratios 9/8 and (about) 13/12, whose device grids come back seldom.
 class HiDpiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -43,7 +43,9 @@ public:
                                                   {"oneandaquarter", 120},
                                                   {"oneandahalf", 144},
                                                   {"oneandthreequarters", 168},
-                                                  {"two", 192}});
+                                                  {"two", 192},
+                                                  {"oneandaneighth", 108},
+                                                  {"oneandatwelfth", 104}});
         Application.Initialize();
     }
     void TearDown() override {
@@ -230,18 +232,20 @@ TEST_F(HiDpiHost, PresentsOnlyWhatADrawingBetweenPaintsChanged) {
 
 // The column ColumnOnDeviceGrid gives a widget `at` columns into its window: the column asked
 // for where its left edge lies on a whole device pixel, else the nearest such column left of it
-// within a few, else the column asked for. At 1.5 the window's even columns lie on the grid, at
-// 1.25 its multiples of 4.
+// within seven, else the column asked for. At 1.5 the window's even columns lie on the grid, at
+// 1.25 its multiples of 4 and at 9/8 of 8; Qt holds 13/12 a little off, where of the first
+// columns only column 0 is on it.
 TEST(ColumnOnDeviceGrid, MovesAColumnLeftOntoTheDeviceGrid) {
     struct Case {
         qreal Ratio;
         int At, Column, Expected;
     };
+    // At 1.25, 1 column in, the window's columns 3, 2 and 1 are none on the grid; at 13/12 column
+    // 0 lies eight back from column 8, out of reach.
     const Case cases[] = {
-        {1.0, 1, 3, 3}, {2.0, 1, 3, 3},  {1.5, 0, 2, 2},  {1.5, 0, 3, 2},  {1.5, 0, 1, 0},
-        {1.5, 1, 2, 1}, {1.25, 0, 6, 4}, {1.25, 3, 6, 5}, {1.25, 1, 2, 2}, // columns 3, 2 and 1 of
-                                                                           // the window: none on
-                                                                           // the grid
+        {1.0, 1, 3, 3},  {2.0, 1, 3, 3},     {1.5, 0, 2, 2},     {1.5, 0, 3, 2},
+        {1.5, 0, 1, 0},  {1.5, 1, 2, 1},     {1.25, 0, 6, 4},    {1.25, 3, 6, 5},
+        {1.25, 1, 2, 2}, {9.0 / 8, 0, 7, 0}, {9.0 / 8, 0, 8, 8}, {13.0 / 12, 0, 8, 8},
     };
     for (const Case& c : cases) {
         QWidget window;
@@ -253,7 +257,7 @@ TEST(ColumnOnDeviceGrid, MovesAColumnLeftOntoTheDeviceGrid) {
         child.setGeometry(c.At, 0, 50, 20);
         window.show();
         Pump();
-        ASSERT_EQ(child.devicePixelRatioF(), c.Ratio);
+        ASSERT_NEAR(child.devicePixelRatioF(), c.Ratio, 1e-4);
         EXPECT_EQ(ColumnOnDeviceGrid(child, c.Column), c.Expected)
             << "ratio " << c.Ratio << ", " << c.At << " in, column " << c.Column;
     }
