@@ -1,0 +1,105 @@
+#pragma once
+// The week widget's tests share a window that holds one DayruleWeekWidget at the window's width,
+// in the rulers' classic font, and a picture of what it shows. Input goes to the widget itself,
+// as a Qt developer sends QTest's events to any leaf widget.
+//
+// The classic font gives rulers of 58 rows: a band of 19 rows (58 / 3), so the hour axis is the
+// ruler's rows 19 to 38 (20 rows at the top of the widget) and each day's row the ruler's rows 39
+// to 55 (17 rows: the separator and the band), the last row with the two frame rows below it.
+// Row r's band starts at widget row 20 + 17 r; its middle is row 29 + 17 r.
+
+#include "../WidgetTesting.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <dayrule/DayruleWeekWidget.h>
+#include <gtest/gtest.h>
+
+namespace vcl::testing {
+
+constexpr int kAxisRows = 20;
+constexpr int kRowHeight = 17;
+// The middle of row r's band, in widget rows.
+constexpr int BandRow(int row) {
+    return kAxisRows + kRowHeight * row + 9;
+}
+
+inline void UseClassicFont(QWidget& widget) {
+    QFont classic("MS Sans Serif");
+    classic.setPixelSize(11);
+    widget.setFont(classic);
+}
+
+class WeekWindow {
+public:
+    explicit WeekWindow(int width = 800) : FWindow(new QWidget), FWeek(new DayruleWeekWidget) {
+        QPalette p = FWindow->palette();
+        p.setColor(QPalette::Window, QColor(kParentColor));
+        FWindow->setPalette(p);
+        FWindow->setAutoFillBackground(true);
+        UseClassicFont(*FWeek);
+        auto* layout = new QVBoxLayout(FWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(FWeek);
+        layout->addStretch();
+        FWindow->resize(width, 200);
+        FWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow));
+        Pump();
+    }
+    ~WeekWindow() { delete FWindow.data(); }
+    WeekWindow(const WeekWindow&) = delete;
+    WeekWindow& operator=(const WeekWindow&) = delete;
+
+    DayruleWeekWidget& Week() const { return *FWeek; }
+    QWidget& Window() const { return *FWindow; }
+    void Resize(int width) {
+        Pump();
+        FWindow->resize(width, 200);
+        Pump();
+    }
+    // What the widget shows now, in its own coordinates.
+    QImage Shown() const {
+        Pump();
+        return FWeek->grab().toImage();
+    }
+
+    // The mouse, sent to the widget itself.
+    void Press(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(FWeek, button, mods, at);
+    }
+    void Move(QPoint to, Qt::MouseButtons buttons = Qt::LeftButton) {
+        QMouseEvent move(QEvent::MouseMove, to, FWeek->mapToGlobal(to), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(FWeek, &move);
+    }
+    void Release(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                 Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(FWeek, button, mods, at);
+        Pump();
+    }
+    // Press at `from`, move in a few steps to `to`, release there.
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Press(from, mods);
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) Move(from + (to - from) * i / kSteps);
+        Release(to, mods);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(FWeek, key, mods);
+        Pump();
+    }
+
+private:
+    QPointer<QWidget> FWindow;
+    DayruleWeekWidget* FWeek;
+};
+
+} // namespace vcl::testing

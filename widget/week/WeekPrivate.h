@@ -1,0 +1,213 @@
+#pragma once
+// What DayruleWeekWidget keeps behind its Qt-only header: a ruler for each of the seven days,
+// the days shown and the caret's day, the gesture in progress, and what the widget last
+// reported, so that every signal fires exactly when a value changed.
+//
+// Every change of the ranges, by the user or by a call, goes through one path: the lists of
+// every day as they were (Snapshot), the change on the rulers, then Finish, which pushes one undo
+// command for all the days that changed and then raises the signals. So a drag over five days is
+// one step to undo, and a slot that deletes the widget finds every day's ranges stored already.
+
+#include "Dayrule/Dayrule.h"
+#include "dayrule/DayruleWeekWidget.h"
+#include "widget/WidgetPrivate.h"
+#include "widget/week/WeekLayout.h"
+
+#include <QPointer>
+#include <QUndoStack>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QContextMenuEvent;
+class QHelpEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+
+namespace dayrule_week {
+
+constexpr int kDays = 7;
+
+// The index of a day in the widget's days, Monday first; -1 for a value that is no day.
+int IndexOf(Qt::DayOfWeek day);
+Qt::DayOfWeek DayAt(int index);
+
+// One day's ranges as the ruler stores them.
+struct DayLists {
+    std::vector<std::string> Starts;
+    std::vector<std::string> Ends;
+    friend bool operator==(const DayLists&, const DayLists&) = default;
+};
+using Snapshot = std::array<DayLists, kDays>;
+
+// A day's lists before and after a change, for an undo step.
+struct DayChange {
+    int Day = 0;
+    DayLists Before;
+    DayLists After;
+};
+
+// The typed ranges as the ruler stores them, in its 24-hour or AM/PM form, or why one is
+// refused, at its index plus `first`.
+DayruleResult ListsOf(const QList<DayruleRange>& ranges, bool ampm, DayLists* lists, int first = 0);
+
+// A new range the user stored on a day, as the ruler reported it.
+struct Selection {
+    int Day = 0;
+    DayruleRange Range;
+    bool Appended = false;
+};
+
+} // namespace dayrule_week
+
+class DayruleWeekWidgetPrivate {
+public:
+    explicit DayruleWeekWidgetPrivate(DayruleWeekWidget& widget);
+    ~DayruleWeekWidgetPrivate();
+    DayruleWeekWidgetPrivate(const DayruleWeekWidgetPrivate&) = delete;
+    DayruleWeekWidgetPrivate& operator=(const DayruleWeekWidgetPrivate&) = delete;
+
+    static DayruleWeekWidgetPrivate& Of(const DayruleWeekWidget& widget) { return *widget.d; }
+    static bool Made(const DayruleWeekWidget& widget) { return widget.d != nullptr; }
+
+    // ---- the days (DayruleWeekWidget.cpp) ----
+    vcl::TDayrule& Ruler(int day) const { return *FRulers[static_cast<std::size_t>(day)]; }
+    // For what may outlive the widget (its accessible cells): empty once the ruler is gone.
+    std::weak_ptr<const vcl::TDayrule> RulerHandle(int day) const {
+        return FRulers[static_cast<std::size_t>(day)];
+    }
+    // The days shown, by index, top to bottom; the row of a day (-1 when it is not shown).
+    const std::vector<int>& Rows() const { return FRows; }
+    int RowOf(int day) const;
+    vcl::TDayrule& RulerOfRow(int row) const { return Ruler(FRows[static_cast<std::size_t>(row)]); }
+    // The row of the caret's day.
+    int CurrentRow() const { return FCurrentRow; }
+    // Moves the caret to another row's ruler, at the step it stood at; signals the new day.
+    void SetCurrentRow(int row);
+    bool DaysSet() const { return FDaysSet; }
+    // The rows: the days given, or (none) the seven from the locale's first day.
+    void SetRows(const std::vector<int>& days, bool set);
+    // Every ruler, for a setting the week gives them all.
+    template <typename F> void ForEachRuler(F f) const {
+        for (const auto& ruler : FRulers) f(*ruler);
+    }
+
+    // ---- geometry and the picture (WeekPaint.cpp) ----
+    dayrule_week::WeekLayout Layout() const;
+    // The widest day name shown, with room at both ends.
+    int NameWidth() const;
+    // Gives every ruler its width and height for the widget's size.
+    void LayoutRulers();
+    // The day's name as the row shows it.
+    QString DayName(int day) const;
+    void Paint(QPainter& painter, const QRect& exposed);
+    // Asks Qt to redraw what the rulers changed since the last present.
+    void Present();
+
+    // ---- changes of the ranges (WeekRanges.cpp) ----
+    dayrule_week::Snapshot Lists() const;
+    QList<DayruleRange> Ranges(int day) const;
+    // Replaces a day's lists, asking for the paint; raises nothing.
+    void PutLists(int day, const dayrule_week::DayLists& lists);
+    // Pushes one undo command for the days that differ from `before` (when `undoable` and there
+    // is a stack), then signals them. A slot may delete the widget: the caller touches nothing
+    // after it.
+    void Finish(const dayrule_week::Snapshot& before, const QString& undoText, bool undoable);
+    // An undo or a redo: the days' lists as the command has them, a gesture in progress
+    // cancelled first.
+    void Restore(const std::vector<dayrule_week::DayChange>& changes, bool after);
+    QUndoStack* UndoStack() const { return FUndoStack; }
+    void SetUndoStack(QUndoStack* stack) { FUndoStack = stack; }
+    bool UndoableCalls() const { return FUndoableCalls; }
+    void SetUndoableCalls(bool on) { FUndoableCalls = on; }
+    // The user's copy, paste and clear of the caret's day, and Ctrl+Z, Ctrl+Shift+Z: whether the
+    // key was one of them and was taken.
+    bool DayKey(const QKeyEvent& event);
+    // Whether DayKey would take the key.
+    bool WouldTakeDayKey(const QKeyEvent& event) const;
+    // The user's edits of whole days (the keys, the context menu).
+    void CopyToClipboard(int day) const;
+    void PasteFromClipboard(int day);
+    void ClearDayAsUser(int day);
+    void ClearAllAsUser();
+    void CopyDayAsUser(int from, const std::vector<int>& to);
+    bool CanPaste() const;
+
+    // ---- the mouse (WeekMouse.cpp) ----
+    bool Press(const QMouseEvent& event);
+    bool Move(const QMouseEvent& event);
+    bool Release(const QMouseEvent& event);
+    // A drag over several days ends without storing anything (Escape, a property that cancels it).
+    void CancelDrag();
+    bool Dragging() const;
+    // The pointer left the rulers or the widget.
+    void PointerOutside();
+    bool ShowTip(const QHelpEvent& event);
+
+    // ---- the keyboard (WeekKeys.cpp) ----
+    bool Key(const QKeyEvent& event);
+    bool WouldTakeKey(const QKeyEvent& event) const;
+    void FocusChanged(bool focused);
+
+    // ---- the context menu (WeekMenu.cpp) ----
+    void ContextMenu(const QContextMenuEvent& event);
+
+    // ---- colours, fonts, words, direction (WeekAppearance.cpp) ----
+    QColor ShownColor(DayruleColor role) const;
+    void SetColor(DayruleColor role, const QColor& color);
+    void ResolveColors();
+    void FollowFont();
+    void FollowLanguage();
+    void FollowDirection();
+    bool InvertedAppearance() const { return FInvertedAppearance; }
+    bool SetInvertedAppearance(bool on);
+
+    // ---- accessibility (WeekAccessible.cpp) ----
+    void SyncAccessible();
+    // The most ranges of any day shown: the accessible table's columns.
+    int MostRanges() const;
+
+private:
+    void Selected(int day, const std::string& start, const std::string& end, bool appended);
+    void ReportColor(DayruleColor role);
+    // The rulers a drag over several days covers now (rows First to Last); each has been given
+    // the press, at the press's column.
+    void Cover(int first, int last);
+    QPoint RulerPoint(int row, QPointF at) const;
+    void FollowPointer(int row, const QPoint& at);
+
+    DayruleWeekWidget& q;
+    // Monday first. Shared only with weak handles, which see when one is gone.
+    std::array<std::shared_ptr<vcl::TDayrule>, dayrule_week::kDays> FRulers;
+    std::vector<int> FRows;
+    bool FDaysSet = false;
+    int FCurrentRow = 0;
+    // The ranges of each day as last reported.
+    std::array<QList<DayruleRange>, dayrule_week::kDays> FKnown;
+    // The new ranges the rulers reported during the change in progress.
+    std::vector<dayrule_week::Selection> FSelections;
+    QPointer<QUndoStack> FUndoStack;
+    bool FUndoableCalls = false;
+    bool FInvertedAppearance = false;
+    std::array<vcl::TColor, static_cast<int>(DayruleColor::Count)> FShownColors{};
+    std::array<QColor, static_cast<int>(DayruleColor::Count)> FChosenColors{};
+    // A press on a row: its row, the ruler's column of the press, and the rows a new range
+    // covers so far (First to Last) when the press started one; -1 while no button is down.
+    struct Drag {
+        int PressRow = -1;
+        int PressX = 0;
+        int LastX = 0;
+        bool Spreads = false;
+        int First = -1;
+        int Last = -1;
+        dayrule_week::Snapshot Before;
+    } FDrag;
+    // The row the pointer was last over, and where on its ruler.
+    int FPointerRow = -1;
+    QPoint FPointerAt;
+    // The accessible report: the value and the focused cell last announced.
+    QString FAccessibleValue;
+    int FAccessibleFocus = -1;
+};
