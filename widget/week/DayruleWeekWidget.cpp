@@ -48,6 +48,7 @@ DayruleWeekWidgetPrivate::DayruleWeekWidgetPrivate(DayruleWeekWidget& widget) : 
         // No surface until the widget is shown and its rulers laid out.
         ruler->SetBounds(0, 0, 0, 0);
         FRulers[static_cast<std::size_t>(day)] = std::move(ruler);
+        FViews[static_cast<std::size_t>(day)] = std::make_unique<dayrule_week::DayView>(*this, day);
     }
     SetRows({}, false);
     // What the widget is given from the start, taken in before anyone listens.

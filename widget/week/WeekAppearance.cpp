@@ -2,71 +2,36 @@
 // from the widget's palette, font, translators and layout direction, and given to every ruler
 // alike. The day names take the hour labels' font and colour.
 #include "platform/qt/QtFont.h"
+#include "widget/RulerPalette.h"
 #include "widget/Words.h"
 #include "widget/week/WeekPrivate.h"
-
-#include <QPalette>
 
 namespace {
 
 using vcl::TColor;
 using vcl::TDayrule;
 
-constexpr QPalette::ColorRole kBetweenFaceAndLines = QPalette::NoRole;
-
-struct ColorProperty {
-    TColor (*Get)(const TDayrule&);
-    void (*Set)(TDayrule&, TColor);
-    QPalette::ColorRole Role;
-    // None for the colours of the date band, which the week does not show.
-    void (DayruleWeekWidget::*Changed)(const QColor&);
+// The colours' signals, in the order of the ruler's colour roles; none for the colours of the
+// date band, which the week does not show.
+void (DayruleWeekWidget::*const kChanged[])(const QColor&) = {
+    &DayruleWeekWidget::colorChanged,
+    &DayruleWeekWidget::lineColorChanged,
+    &DayruleWeekWidget::shadowColorChanged,
+    &DayruleWeekWidget::highlightColorChanged,
+    nullptr,
+    &DayruleWeekWidget::lineSelectColorChanged,
+    &DayruleWeekWidget::selectedColorChanged,
+    &DayruleWeekWidget::textColorChanged,
+    nullptr,
 };
-
-// In the order of DayruleColor, with the day widget's palette roles.
-const ColorProperty kColors[] = {
-    {[](const TDayrule& r) { return r.Color(); }, [](TDayrule& r, TColor c) { r.SetColor(c); },
-     QPalette::Button, &DayruleWeekWidget::colorChanged},
-    {[](const TDayrule& r) { return r.LineColor(); },
-     [](TDayrule& r, TColor c) { r.SetLineColor(c); }, QPalette::ButtonText,
-     &DayruleWeekWidget::lineColorChanged},
-    {[](const TDayrule& r) { return r.ShadowColor(); },
-     [](TDayrule& r, TColor c) { r.SetShadowColor(c); }, QPalette::Dark,
-     &DayruleWeekWidget::shadowColorChanged},
-    {[](const TDayrule& r) { return r.HighlightColor(); },
-     [](TDayrule& r, TColor c) { r.SetHighlightColor(c); }, QPalette::Light,
-     &DayruleWeekWidget::highlightColorChanged},
-    {[](const TDayrule& r) { return r.DateBoxColor(); },
-     [](TDayrule& r, TColor c) { r.SetDateBoxColor(c); }, QPalette::Highlight, nullptr},
-    {[](const TDayrule& r) { return r.LineSelectColor(); },
-     [](TDayrule& r, TColor c) { r.SetLineSelectColor(c); }, kBetweenFaceAndLines,
-     &DayruleWeekWidget::lineSelectColorChanged},
-    {[](const TDayrule& r) { return r.SelectedColor(); },
-     [](TDayrule& r, TColor c) { r.SetSelectedColor(c); }, QPalette::Highlight,
-     &DayruleWeekWidget::selectedColorChanged},
-    {[](const TDayrule& r) { return r.Font()->Color(); },
-     [](TDayrule& r, TColor c) { r.Font()->SetColor(c); }, QPalette::Text,
-     &DayruleWeekWidget::textColorChanged},
-    {[](const TDayrule& r) { return r.DateTextFont()->Color(); },
-     [](TDayrule& r, TColor c) { r.DateTextFont()->SetColor(c); }, QPalette::HighlightedText,
-     nullptr},
-};
-static_assert(std::size(kColors) == static_cast<std::size_t>(DayruleColor::Count));
-
-const ColorProperty& PropertyOf(DayruleColor role) {
-    return kColors[static_cast<int>(role)];
-}
-
-QColor Halfway(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
-                  (a.blue() + b.blue() + 1) / 2);
-}
+static_assert(std::size(kChanged) == static_cast<std::size_t>(DayruleColor::Count));
 
 } // namespace
 
 // ---- the private side ----------------------------------------------------------------------
 
 QColor DayruleWeekWidgetPrivate::ShownColor(DayruleColor role) const {
-    return vcl::ToQColor(PropertyOf(role).Get(Ruler(0)));
+    return vcl::ToQColor(vcl::RoleColor(Ruler(0), role));
 }
 
 void DayruleWeekWidgetPrivate::SetColor(DayruleColor role, const QColor& color) {
@@ -74,39 +39,23 @@ void DayruleWeekWidgetPrivate::SetColor(DayruleColor role, const QColor& color) 
     ResolveColors();
 }
 
+// Every ruler alike, as the day widget resolves its one.
 void DayruleWeekWidgetPrivate::ResolveColors() {
-    const QPalette& palette = q.palette();
     const QPalette::ColorGroup group = q.isEnabled() ? QPalette::Active : QPalette::Disabled;
-    auto wanted = [&](DayruleColor role) {
-        const QColor& chosen = FChosenColors[static_cast<int>(role)];
-        if (chosen.isValid()) return chosen;
-        const QPalette::ColorRole from = PropertyOf(role).Role;
-        if (from == kBetweenFaceAndLines)
-            return Halfway(ShownColor(DayruleColor::Background), ShownColor(DayruleColor::Line));
-        return palette.color(group, from);
-    };
-    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i) {
-        const auto role = static_cast<DayruleColor>(i);
-        const TColor color = vcl::FromQColor(wanted(role));
-        ForEachRuler([&](TDayrule& r) {
-            if (PropertyOf(role).Get(r) == color) return;
-            PropertyOf(role).Set(r, color);
-            r.Invalidate();
-        });
-    }
-    Present();
-    // The day names.
+    ForEachRuler(
+        [&](TDayrule& r) { dayrule_widget::ApplyPalette(r, FChosenColors, q.palette(), group); });
+    // The day names take the palette too.
     q.update();
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         ReportColor(static_cast<DayruleColor>(i));
 }
 
 void DayruleWeekWidgetPrivate::ReportColor(DayruleColor role) {
-    const TColor now = vcl::ColorToRGB(PropertyOf(role).Get(Ruler(0)));
+    const TColor now = vcl::ColorToRGB(vcl::RoleColor(Ruler(0), role));
     TColor& shown = FShownColors[static_cast<int>(role)];
     if (now == shown) return;
     shown = now;
-    if (const auto changed = PropertyOf(role).Changed) emit(q.*changed)(vcl::ToQColor(now));
+    if (const auto changed = kChanged[static_cast<int>(role)]) emit(q.*changed)(vcl::ToQColor(now));
 }
 
 void DayruleWeekWidgetPrivate::FollowFont() {

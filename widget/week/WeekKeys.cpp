@@ -2,7 +2,7 @@
 // (WeekClipboard.cpp) and undo come next; every other key goes to the caret's day's ruler, as
 // the day widget hands its keys to its ruler. A key none of them takes goes on to QWidget, so
 // Tab, a dialog's Escape and the window's shortcuts keep working.
-#include "widget/Keys.h"
+#include "platform/qt/KeyCodes.h"
 #include "widget/RangeTexts.h"
 #include "widget/week/WeekPrivate.h"
 #include "widget/week/WeekTexts.h"
@@ -27,12 +27,12 @@ int RowStep(const QKeyEvent& event) {
 
 bool DayruleWeekWidgetPrivate::WouldTakeKey(const QKeyEvent& event) const {
     if (Dragging() || RowStep(event) != 0 || WouldTakeDayKey(event)) return true;
-    const std::optional<vcl::Word> code = VirtualKeyOf(event.key());
-    return code && RulerOfRow(FCurrentRow).WouldTakeKey(*code, KeyShiftState(event));
+    const std::optional<vcl::Word> code = vcl::VirtualKeyOf(event.key());
+    return code && RulerOfRow(FCurrentRow).WouldTakeKey(*code, vcl::KeyShiftState(event));
 }
 
 bool DayruleWeekWidgetPrivate::Key(const QKeyEvent& event) {
-    const std::optional<vcl::Word> code = VirtualKeyOf(event.key());
+    const std::optional<vcl::Word> code = vcl::VirtualKeyOf(event.key());
     // During a drag the keys do nothing but Escape, which cancels it on every day it covers.
     if (Dragging()) {
         if (code == vcl::VK_ESCAPE) CancelDrag();
@@ -50,7 +50,7 @@ bool DayruleWeekWidgetPrivate::Key(const QKeyEvent& event) {
     // What Delete or Backspace would remove, named in the undo step.
     const int under = ruler.RangeUnderCaret();
     const dayrule_week::Snapshot before = Lists();
-    ruler.KeyDown(key, KeyShiftState(event));
+    ruler.KeyDown(key, vcl::KeyShiftState(event));
     const bool taken = key == 0;
     const dayrule_week::Selection* selected = FSelections.empty() ? nullptr : &FSelections.front();
     const dayrule_week::DayLists& was = before[static_cast<std::size_t>(day)];

@@ -8,6 +8,7 @@
 // The rows a drag covers change as the pointer goes up and down: a row it leaves has its press
 // cancelled, as Escape cancels one, and shows what it showed before.
 #include "platform/qt/GraphicHost.h"
+#include "platform/qt/SurfaceView.h"
 #include "widget/PointerShape.h"
 #include "widget/week/WeekPrivate.h"
 #include "widget/week/WeekTexts.h"
@@ -19,19 +20,6 @@
 #include <optional>
 
 namespace {
-
-std::optional<vcl::TMouseButton> ButtonOf(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return vcl::mbLeft;
-    case Qt::RightButton:
-        return vcl::mbRight;
-    case Qt::MiddleButton:
-        return vcl::mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
 
 // A row of a ruler where a press starts a new range whatever lies under it: below the date band
 // and above the selection band, where the hour labels stand. The other days of a drag are pressed
@@ -52,14 +40,9 @@ void Escape(vcl::TDayrule& ruler) {
 // ---- the private side ----------------------------------------------------------------------
 
 QPoint DayruleWeekWidgetPrivate::RulerPoint(int row, QPointF at) const {
-    const vcl::TDayrule& ruler = RulerOfRow(row);
-    const QPoint origin = Layout().Origin(row);
-    const vcl::TPixelScale& scale = ruler.Surface().Scale();
-    auto pixel = [&](double v) {
-        return static_cast<int>(
-            std::clamp<std::int64_t>(scale.PixelUnder(v), INT16_MIN * 4, INT16_MAX * 4));
-    };
-    return {pixel(at.x() - origin.x()), pixel(at.y() - origin.y())};
+    const vcl::TPoint p =
+        vcl::ClientPixelAt(RulerOfRow(row).Surface().Scale(), at - QPointF(Layout().Origin(row)));
+    return {p.X, p.Y};
 }
 
 bool DayruleWeekWidgetPrivate::Dragging() const {
@@ -67,7 +50,7 @@ bool DayruleWeekWidgetPrivate::Dragging() const {
 }
 
 bool DayruleWeekWidgetPrivate::Press(const QMouseEvent& event) {
-    const auto button = ButtonOf(event.button());
+    const auto button = vcl::MouseButtonOf(event.button());
     if (!button) return false;
     const dayrule_week::WeekLayout layout = Layout();
     const int row = layout.RowAt(static_cast<int>(event.position().y()));
@@ -144,7 +127,7 @@ bool DayruleWeekWidgetPrivate::Move(const QMouseEvent& event) {
 }
 
 bool DayruleWeekWidgetPrivate::Release(const QMouseEvent& event) {
-    const auto button = ButtonOf(event.button());
+    const auto button = vcl::MouseButtonOf(event.button());
     if (!button || !Dragging()) return false;
     const vcl::TShiftState shift = vcl::ShiftStateOf(event.modifiers(), event.buttons());
     const QPoint at = RulerPoint(FDrag.PressRow, event.position());

@@ -1,12 +1,12 @@
 // The week's picture: each row's slice of its ruler's surface (WeekLayout.h), and the day names
 // beside them.
-#include "platform/components/Messages.h"
 #include "widget/week/WeekPrivate.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,34 +67,36 @@ void DayruleWeekWidgetPrivate::LayoutRulers() {
 }
 
 void DayruleWeekWidgetPrivate::Present() {
-    if (!q.isVisible()) return;
+    for (const auto& view : FViews) view->Present();
+}
+
+void DayruleWeekWidgetPrivate::Presented(int day, const vcl::TRect& area) {
+    const int row = RowOf(day);
+    if (row < 0 || !q.isVisible()) return;
     const dayrule_week::WeekLayout layout = Layout();
-    for (std::size_t row = 0; row < FRows.size(); ++row) {
-        vcl::TDayrule& ruler = RulerOfRow(static_cast<int>(row));
-        const vcl::TRect dirty = const_cast<vcl::TSurface&>(ruler.Surface()).TakeDirtyArea();
-        if (ruler.PaintRequested() || (dirty.Left < dirty.Right && dirty.Top < dirty.Bottom))
-            q.update(layout.Shown(static_cast<int>(row)));
+    QRect shown = layout.Shown(row);
+    const double r = Ruler(day).Surface().Scale().Ratio();
+    if (area.Left < area.Right && area.Top < area.Bottom) {
+        // Rounded out, and a logical pixel more on each side, which the ratio's rounding may
+        // reach.
+        const QPoint origin = layout.Origin(row);
+        const int left = static_cast<int>(std::floor(area.Left / r)) - 1;
+        const int top = static_cast<int>(std::floor(area.Top / r)) - 1;
+        const int right = static_cast<int>(std::ceil(area.Right / r)) + 1;
+        const int bottom = static_cast<int>(std::ceil(area.Bottom / r)) + 1;
+        shown &= QRect(left, top, right - left, bottom - top).translated(origin);
     }
+    q.update(shown);
 }
 
 void DayruleWeekWidgetPrivate::Paint(QPainter& p, const QRect& exposed) {
-    // Paints asked for and not yet delivered come first, so the picture is the rulers' latest.
-    bool pending = false;
-    for (const int day : FRows) pending = pending || Ruler(day).PaintRequested();
-    if (pending) vcl::ProcessPaintMessages();
     const dayrule_week::WeekLayout layout = Layout();
     const QPalette::ColorGroup group = q.isEnabled() ? QPalette::Active : QPalette::Disabled;
     for (int row = 0; row < static_cast<int>(FRows.size()); ++row) {
-        const vcl::TDayrule& ruler = RulerOfRow(row);
-        const vcl::TSurface& s = ruler.Surface();
+        const int day = FRows[static_cast<std::size_t>(row)];
+        const QImage& image = FViews[static_cast<std::size_t>(day)]->Image();
         const QRect area = layout.Shown(row) & exposed;
-        if (!area.isEmpty() && !s.Empty()) {
-            // Surface pixels are 0x00RRGGBB; Qt wants the top byte set where the target keeps
-            // alpha (a grab).
-            QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-            s.CopyOut({0, 0, s.Width(), s.Height()}, reinterpret_cast<std::uint32_t*>(image.bits()),
-                      image.bytesPerLine() / 4, 0xFF000000u);
-            image.setDevicePixelRatio(s.Scale().Ratio());
+        if (!area.isEmpty() && !image.isNull()) {
             p.save();
             p.setClipRect(area);
             p.drawImage(QPointF(layout.Origin(row)), image);
@@ -105,7 +107,23 @@ void DayruleWeekWidgetPrivate::Paint(QPainter& p, const QRect& exposed) {
             p.setFont(NameFont(q.font(), row == FCurrentRow));
             p.setPen(q.palette().color(group, QPalette::WindowText));
             p.drawText(cell.adjusted(kNamePadding, 0, -kNamePadding, 0),
-                       Qt::AlignVCenter | Qt::AlignLeading, DayName(FRows[row]));
+                       Qt::AlignVCenter | Qt::AlignLeading, DayName(day));
         }
     }
 }
+
+// ---- the days' views -----------------------------------------------------------------------
+
+namespace dayrule_week {
+
+vcl::TGraphicControl& DayView::Control() const {
+    return FWeek.Ruler(FDay);
+}
+
+bool DayView::Present() {
+    if (!FImage.Follow(Control().Surface())) return false;
+    FWeek.Presented(FDay, FImage.ChangedArea());
+    return true;
+}
+
+} // namespace dayrule_week

@@ -12,6 +12,7 @@
 #include "dayrule/DayruleWeekWidget.h"
 #include "widget/WidgetPrivate.h"
 #include "widget/week/WeekLayout.h"
+#include "widget/week/WeekView.h"
 
 #include <QPointer>
 #include <QUndoStack>
@@ -103,8 +104,11 @@ public:
     // The day's name as the row shows it.
     QString DayName(int day) const;
     void Paint(QPainter& painter, const QRect& exposed);
-    // Asks Qt to redraw what the rulers changed since the last present.
+    // Presents what the rulers changed since the last present (after the rulers' mouse and key
+    // handlers drew on them; the paint pump presents after paints).
     void Present();
+    // A day's view presented physical pixels `area` of its surface: the row redraws them.
+    void Presented(int day, const vcl::TRect& area);
 
     // ---- changes of the ranges (WeekRanges.cpp) ----
     dayrule_week::Snapshot Lists() const;
@@ -181,6 +185,8 @@ private:
     DayruleWeekWidget& q;
     // Monday first. Shared only with weak handles, which see when one is gone.
     std::array<std::shared_ptr<vcl::TDayrule>, dayrule_week::kDays> FRulers;
+    // The rulers as the rows show them; each goes before its ruler.
+    std::array<std::unique_ptr<dayrule_week::DayView>, dayrule_week::kDays> FViews;
     std::vector<int> FRows;
     bool FDaysSet = false;
     int FCurrentRow = 0;
