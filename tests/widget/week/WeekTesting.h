@@ -7,17 +7,24 @@
 // ruler's rows 19 to 38 (20 rows at the top of the widget) and each day's row the ruler's rows 39
 // to 55 (17 rows: the separator and the band), the last row with the two frame rows below it.
 // Row r's band starts at widget row 20 + 17 r; its middle is row 29 + 17 r.
+//
+// Across, the day names' column comes first (docs/week.md: the widest short day name, in bold,
+// with 6 pixels at both ends), and a window of that width plus a ruler's width leaves no spare
+// columns: the rulers start right after the names.
 
 #include "../WidgetTesting.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <dayrule/DayruleWeekWidget.h>
 #include <gtest/gtest.h>
 
@@ -36,9 +43,23 @@ inline void UseClassicFont(QWidget& widget) {
     widget.setFont(classic);
 }
 
+// The names' column worked out as docs/week.md says, from the font's own advances.
+inline int NameColumn(const DayruleWeekWidget& week) {
+    QFont bold = week.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const Qt::DayOfWeek day : week.days())
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      week.locale().standaloneDayName(day, QLocale::ShortFormat)));
+    return widest + 12;
+}
+
 class WeekWindow {
 public:
-    explicit WeekWindow(int width = 800) : FWindow(new QWidget), FWeek(new DayruleWeekWidget) {
+    // A window whose rulers are `rulerWidth` wide (772: 12 slots of 64 pixels, 16 a quarter),
+    // right after the names.
+    explicit WeekWindow(int rulerWidth = 772) : FWindow(new QWidget), FWeek(new DayruleWeekWidget) {
         QPalette p = FWindow->palette();
         p.setColor(QPalette::Window, QColor(kParentColor));
         FWindow->setPalette(p);
@@ -48,7 +69,7 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(FWeek);
         layout->addStretch();
-        FWindow->resize(width, 200);
+        FWindow->resize(NameColumn(*FWeek) + rulerWidth, 200);
         FWindow->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow));
         Pump();
@@ -58,6 +79,8 @@ public:
     WeekWindow& operator=(const WeekWindow&) = delete;
 
     DayruleWeekWidget& Week() const { return *FWeek; }
+    // The widget's point over column x of row r's ruler, in the middle of its band.
+    QPoint At(int row, int x) const { return {NameColumn(*FWeek) + x, BandRow(row)}; }
     QWidget& Window() const { return *FWindow; }
     void Resize(int width) {
         Pump();
