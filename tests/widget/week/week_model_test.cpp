@@ -1,0 +1,178 @@
+// Drags over several days held against the model of the ranges (tests/support/RangeModel.h),
+// day by day. A drag over several days is the day's gesture on each day it covers: on the
+// press's day a press in its band, on every other day it covers at the release a press at the
+// same column (where a press selects whatever lies under it), and on each the release where the
+// pointer last went. Every day it does not cover, including the days it covered for a while and
+// left, changes nothing and says nothing.
+//
+// Random cases: ranges on each of the seven days (past midnight, past the rulers' end, off the
+// hours they show), merging and the half-hour grid switched at random, then drags from a random
+// day and column over random days, with Ctrl, and now and then Escape before the release. After
+// every drag each day's ranges and signals are checked. Seeded and reproducible: a failure
+// prints its seed, the week and the drag. DAYRULE_MODEL_SEED=<seed> DAYRULE_MODEL_CASES=<n>
+// runs other cases.
+
+#include "WeekTesting.h"
+#include "support/RangeModel.h"
+
+#include <QSignalSpy>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using namespace vcl::testing;
+
+// The window's rulers: 12 slots from 0:00, 16 pixels a quarter, 58 rows.
+ModelRuler Shape(bool merge, bool halfHours) {
+    ModelRuler r;
+    r.StartHour = 0;
+    r.Slots = 12;
+    r.QuarterPixels = 16;
+    r.Height = 58;
+    r.MergeRanges = merge;
+    r.HalfHours = halfHours;
+    return r;
+}
+
+// The rows of a ruler of 58: its band from row 39, where the press's own day is pressed (row
+// 48 is the middle of the band of the fixture's rows); the other days in the tick band above it.
+constexpr int kBandRow = 48;
+constexpr int kTickRow = 38;
+
+QString Clock(int quarter) {
+    return QTime(0, 0).addSecs(15 * 60 * quarter).toString("hh:mm");
+}
+
+// A day's ranges as texts, for the model: what the week stores, written "hh:mm".
+std::pair<std::vector<std::string>, std::vector<std::string>> Texts(const QList<DayruleRange>& rs) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> out;
+    for (const DayruleRange& r : rs) {
+        out.first.push_back(r.start.toString("hh:mm").toStdString());
+        out.second.push_back(r.end.toString("hh:mm").toStdString());
+    }
+    return out;
+}
+
+struct Drag {
+    int PressRow = 0;
+    int PressX = 0;
+    // The pointer's way: rows and columns, the last being the release's.
+    std::vector<std::pair<int, int>> Way;
+    bool Ctrl = false;
+    bool Escape = false;
+    std::string Text() const {
+        std::ostringstream s;
+        s << "press row " << PressRow << " x " << PressX << ", then";
+        for (const auto& [row, x] : Way) s << " (" << row << ", " << x << ")";
+        if (Ctrl) s << ", Ctrl";
+        if (Escape) s << ", Escape";
+        return s.str();
+    }
+};
+
+unsigned Seed() {
+    const char* s = std::getenv("DAYRULE_MODEL_SEED");
+    return s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : 20240601u;
+}
+
+int Cases() {
+    const char* s = std::getenv("DAYRULE_MODEL_CASES");
+    return s ? std::atoi(s) : 40;
+}
+
+TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
+    const unsigned first = Seed();
+    for (int c = 0; c < Cases(); ++c) {
+        const unsigned seed = first + static_cast<unsigned>(c);
+        std::mt19937 rng(seed);
+        auto between = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        WeekWindow window;
+        DayruleWeekWidget& week = window.Week();
+        const bool merge = between(0, 1) == 1, halves = between(0, 2) == 0;
+        week.setMergeRanges(merge);
+        week.setHalfHourIncrements(halves);
+        const ModelRuler shape = Shape(merge, halves);
+        std::ostringstream described;
+        described << "seed " << seed << ", merge " << merge << ", half hours " << halves;
+        for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+            QList<DayruleRange> ranges;
+            for (int n = between(0, 3); n > 0; --n) {
+                // Most of them on the hours the rulers show.
+                const int start = between(0, 3) == 0 ? between(0, 95) : between(0, 47);
+                const int length = between(1, between(0, 3) == 0 ? 95 : 12);
+                ranges.append({QTime::fromString(Clock(start), "hh:mm"),
+                               QTime::fromString(Clock((start + length) % 96), "hh:mm")});
+            }
+            ASSERT_TRUE(week.setRanges(static_cast<Qt::DayOfWeek>(d), ranges));
+            described << "; day " << d << ":";
+            for (const DayruleRange& r : ranges) described << ' ' << r.toString().toStdString();
+        }
+        for (int g = 0; g < 4; ++g) {
+            Drag drag;
+            drag.PressRow = between(0, 6);
+            drag.PressX = between(2, shape.Width() - 3);
+            for (int n = between(1, 3); n > 0; --n)
+                drag.Way.push_back({between(0, 6), between(-20, shape.Width() + 20)});
+            drag.Ctrl = between(0, 2) == 0;
+            drag.Escape = between(0, 9) == 0;
+
+            std::vector<std::vector<ModelRange>> before;
+            for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+                const auto [starts, ends] = Texts(week.ranges(static_cast<Qt::DayOfWeek>(d)));
+                before.push_back(*ReadRanges(starts, ends));
+            }
+            QSignalSpy changed(&week, &DayruleWeekWidget::rangesChanged);
+            QSignalSpy selected(&week, &DayruleWeekWidget::rangeSelected);
+            QSignalSpy schedule(&week, &DayruleWeekWidget::scheduleChanged);
+
+            const Qt::KeyboardModifiers mods = drag.Ctrl ? Qt::ControlModifier : Qt::NoModifier;
+            window.Press(window.At(drag.PressRow, drag.PressX), mods);
+            for (const auto& [row, x] : drag.Way) window.Move(window.At(row, x));
+            if (drag.Escape) window.Key(Qt::Key_Escape);
+            const auto [lastRow, lastX] = drag.Way.back();
+            window.Release(window.At(lastRow, lastX), mods);
+
+            const int low = std::min(drag.PressRow, lastRow),
+                      high = std::max(drag.PressRow, lastRow);
+            bool anyChange = false;
+            for (int row = 0; row < 7; ++row) {
+                const auto day = static_cast<Qt::DayOfWeek>(Qt::Monday + row);
+                const auto [starts, ends] = Texts(week.ranges(day));
+                int changes = 0;
+                for (const QList<QVariant>& a : changed)
+                    changes += a.at(0).value<Qt::DayOfWeek>() == day;
+                std::vector<std::pair<std::string, std::string>> reported;
+                for (const QList<QVariant>& a : selected)
+                    if (a.at(0).value<Qt::DayOfWeek>() == day)
+                        reported.emplace_back(a.at(1).toTime().toString("hh:mm").toStdString(),
+                                              a.at(2).toTime().toString("hh:mm").toStdString());
+                Expected expected;
+                if (row >= low && row <= high) {
+                    MouseGesture m;
+                    m.PressX = drag.PressX;
+                    m.PressY = row == drag.PressRow ? kBandRow : kTickRow;
+                    m.Moves = {lastX};
+                    m.Ctrl = drag.Ctrl;
+                    m.Escape = drag.Escape;
+                    expected = Apply(shape, before[static_cast<std::size_t>(row)], m);
+                } else {
+                    expected.Cancelled = true;
+                }
+                anyChange = anyChange || changes > 0;
+                const std::string what = Mismatch(expected, before[static_cast<std::size_t>(row)],
+                                                  starts, ends, changes, reported);
+                ASSERT_TRUE(what.empty()) << described.str() << "\ndrag " << g << ": "
+                                          << drag.Text() << "\nday " << row + 1 << ": " << what;
+            }
+            EXPECT_EQ(schedule.count(), anyChange ? 1 : 0) << described.str() << "\n"
+                                                           << drag.Text();
+        }
+    }
+}
+
+} // namespace
