@@ -65,6 +65,8 @@ public:
         FWindow->setPalette(p);
         FWindow->setAutoFillBackground(true);
         UseClassicFont(*FWeek);
+        // Monday first, and the day names and their lists in English ("Tuesday and Friday").
+        FWeek->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
         auto* layout = new QVBoxLayout(FWindow);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(FWeek);
