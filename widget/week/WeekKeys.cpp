@@ -7,6 +7,7 @@
 #include "widget/week/WeekPrivate.h"
 #include "widget/week/WeekTexts.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 using namespace dayrule_widget;
@@ -21,12 +22,19 @@ int RowStep(const QKeyEvent& event) {
     return 0;
 }
 
+// Shift+F10, the keyboard's way to a context menu where the keyboard has no menu key (which Qt
+// turns into a context menu event itself).
+bool AsksForMenu(const QKeyEvent& event) {
+    return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+}
+
 } // namespace
 
 // ---- the private side ----------------------------------------------------------------------
 
 bool DayruleWeekWidgetPrivate::WouldTakeKey(const QKeyEvent& event) const {
-    if (Dragging() || RowStep(event) != 0 || WouldTakeDayKey(event)) return true;
+    if (Dragging() || RowStep(event) != 0 || AsksForMenu(event) || WouldTakeDayKey(event))
+        return true;
     const std::optional<vcl::Word> code = vcl::VirtualKeyOf(event.key());
     return code && RulerOfRow(FCurrentRow).WouldTakeKey(*code, vcl::KeyShiftState(event));
 }
@@ -40,6 +48,10 @@ bool DayruleWeekWidgetPrivate::Key(const QKeyEvent& event) {
     }
     if (const int step = RowStep(event); step != 0) {
         SetCurrentRow(FCurrentRow + step);
+        return true;
+    }
+    if (AsksForMenu(event)) {
+        ContextMenu(QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint()));
         return true;
     }
     if (DayKey(event)) return true;

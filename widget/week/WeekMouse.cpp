@@ -65,6 +65,10 @@ bool DayruleWeekWidgetPrivate::Press(const QMouseEvent& event) {
     if (!onBand) return true;
     const QPoint at = RulerPoint(row, event.position());
     vcl::TDayrule& ruler = RulerOfRow(row);
+    // The right button is the context menu's, but where it removes a block (editing in place).
+    if (*button == vcl::mbRight &&
+        ruler.PressAt(at.x(), at.y(), vcl::mbRight).Action != vcl::TPressAction::Remove)
+        return true;
     FDrag = {};
     FDrag.Before = Lists();
     FDrag.PressRow = row;
