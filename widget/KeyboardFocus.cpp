@@ -1,6 +1,5 @@
 // The widget's keyboard: the focus, and the keys handed to the ruler. A key the ruler does not
 // take goes on to QWidget, so Tab, a dialog's Escape and the window's shortcuts keep working.
-#include "platform/qt/GraphicHost.h"
 #include "platform/qt/KeyCodes.h"
 #include "widget/Pointer.h"
 #include "widget/WidgetPrivate.h"
@@ -20,7 +19,7 @@ bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
     const QPointer<DayruleWidget> alive(&q);
     FRuler->KeyDown(key, vcl::KeyShiftState(event));
     if (!alive) return true;
-    FHost->Present();
+    FView.Present();
     FPointer->AfterKey();
     SyncAccessible();
     return key == 0;
@@ -28,7 +27,7 @@ bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
 
 void DayruleWidgetPrivate::FocusChanged(bool focused) {
     FRuler->SetFocused(focused);
-    FHost->Present();
+    FView.Present();
     FAccessible.FocusChanged(q, focused);
 }
 
