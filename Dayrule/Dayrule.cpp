@@ -30,6 +30,7 @@ TDayrule::TDayrule(TComponent* owner) : TPaintBox(owner) {
     FDateTextFont->SetColor(clCaptionText);
     FSelectedStart = std::make_unique<TTimeList>();
     FSelectedEnd = std::make_unique<TTimeList>();
+    FSelectedKind = std::make_unique<TStringList>();
     FDate = DateToStr(vcl::Date());
     FAbout = std::make_unique<TAbout>();
     FAbout->Clear();
@@ -43,6 +44,7 @@ TDayrule::~TDayrule() {
     FAbout.reset();
     FSelectedStart.reset();
     FSelectedEnd.reset();
+    FSelectedKind.reset();
     FDateTextFont.reset();
 }
 

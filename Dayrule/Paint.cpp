@@ -236,6 +236,7 @@ void TDayrule::PaintRanges() {
     const int top = std::min(FDragTop + 1, FDragBottom - 1);
     const int bottom = std::max(FDragTop + 1, FDragBottom - 1);
     surface.Compose(cache.Plain, cache.Blocked, top, bottom, {cache.Columns.data(), columns});
+    PaintKindsAndBlocked();
 }
 
 void TDayrule::FillRange(const TRect& rect) {
