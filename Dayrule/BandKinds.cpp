@@ -2,7 +2,8 @@
 // the layers gave (Paint.cpp) whenever either is there; without them the band is the layers'.
 //
 // Blocked time is a hatch over the band's block rows: a faint tint of the line colour with
-// diagonal lines of a stronger one, both mixed from the ruler's own background and line colours,
+// diagonal lines (the canvas' hatch) of a stronger one, both mixed from the ruler's own
+// background and line colours,
 // so it reads as unavailable on a light palette and a dark one alike, and never as a block. Then
 // every block is filled in its kind's colour, in list order (the last added on top, as the
 // designed band draws them), and the band's ticks go over all of it with their gaps, as over the
@@ -15,6 +16,11 @@
 namespace vcl {
 
 namespace {
+
+// The tint under blocked time and its hatch lines: an eighth and half of the way from the
+// background to the line colour.
+constexpr int kTint = 32;
+constexpr int kHatch = 128;
 
 // `part` 256ths of the way from a to b, channel by channel.
 TColor Mix(TColor a, TColor b, int part) {
@@ -44,9 +50,9 @@ void TDayrule::PaintKindsAndBlocked() {
         while (end < g.QuarterCount() && QuarterBlocked(end)) ++end;
         // Mirrored, the run shows where the control shows its quarters.
         const TRect run = g.ScreenRect({g.QuarterX(q), top, g.QuarterX(end), bottom});
-        c.Brush = {Mix(FColor, FLineColor, 40), bsSolid};
+        c.Brush = {Mix(FColor, FLineColor, kTint), bsSolid};
         c.FillRect(run);
-        c.Brush = {Mix(FColor, FLineColor, 128), bsBDiagonal};
+        c.Brush = {Mix(FColor, FLineColor, kHatch), bsBDiagonal};
         c.FillRect(run);
         q = end;
     }

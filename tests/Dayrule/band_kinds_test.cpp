@@ -1,0 +1,123 @@
+// Pictures of kinds and blocked time on the demo's ruler in the test palette (16 pixels a
+// quarter, quarter q from column 2 + 16q, block rows 41 to 54): blocks in their kinds' colours
+// with the designed gaps at the ticks, the last added on top, and blocked time as a hatch that
+// reads on a light and a dark palette.
+
+#include "support/Pixels.h"
+#include "support/RulerFixture.h"
+
+using namespace vcl;
+using namespace vcl::testing;
+
+namespace {
+
+constexpr TColor kComfort = RGB(0xE0, 0x70, 0x20);
+
+class BandKindsTest : public RulerTest {
+protected:
+    TColor At(int x, int y) const { return PixelAt(S(), x, y); }
+    void SetKindLines(const std::vector<std::string>& kinds) {
+        Ruler->SelectedKind()->Clear();
+        for (const auto& k : kinds) Ruler->SelectedKind()->Add(k);
+        Ruler->Invalidate();
+        Paint();
+    }
+    // The demo ruler painted with these ranges and no kinds: the designed picture.
+    TSurface Designed(std::initializer_list<std::string> starts,
+                      std::initializer_list<std::string> ends) {
+        Demo();
+        SetRanges(starts, ends);
+        return S();
+    }
+    void Block(int from, int to) {
+        TRangeRules rules;
+        for (int q = from; q < to; ++q) rules.Blocked.set(static_cast<std::size_t>(q));
+        Ruler->SetRules(rules);
+        Paint();
+    }
+};
+
+TEST_F(BandKindsTest, AKindIsDrawnInItsColourWithTheDesignedGaps) {
+    const TSurface designed = Designed({"01:15", "03:00"}, {"02:30", "03:30"});
+    Ruler->SetKinds({{"Work", {}}, {"Comfort", kComfort}});
+    SetKindLines({"1", "0"});
+    EXPECT_TRUE(AreaIs(S(), Rect(84, 41, 97, 54), kComfort));
+    EXPECT_TRUE(AreaIs(S(), Rect(148, 41, 161, 54), kComfort));
+    for (int t : {82, 98, 114, 130, 146}) {
+        EXPECT_TRUE(AreaIs(S(), Rect(t, 40, t + 1, 56), kLineSelect)) << t;
+        EXPECT_TRUE(AreaIs(S(), Rect(t - 1, 41, t, 54), kBack)) << "gap left of " << t;
+    }
+    EXPECT_TRUE(AreaIs(S(), Rect(196, 41, 209, 54), kSelected))
+        << "kind 0 has no colour of its own";
+    // Everything else as designed: the kind's pixels are the designed block's, in its colour.
+    long differ = 0, recoloured = 0;
+    for (int y = 0; y < S().Height(); ++y)
+        for (int x = 0; x < S().Width(); ++x) {
+            if (S().At(x, y) == designed.At(x, y)) continue;
+            ++differ;
+            recoloured += At(x, y) == kComfort && PixelAt(designed, x, y) == kSelected;
+        }
+    EXPECT_EQ(differ, 13 * 13 * 5 + 80 - 5) << "the first block's pixels, as designed counts them";
+    EXPECT_EQ(recoloured, differ);
+}
+
+TEST_F(BandKindsTest, TheRangeAddedLastIsOnTop) {
+    Designed({"01:00", "01:30"}, {"02:00", "02:30"});
+    Ruler->SetKinds({{"Work", {}}, {"Comfort", kComfort}});
+    SetKindLines({"1", "0"});
+    EXPECT_EQ(At(90, 47), kComfort) << "01:15, the first range's alone";
+    EXPECT_EQ(At(122, 47), kSelected) << "01:45, under the second";
+    SetKindLines({"0", "1"});
+    EXPECT_EQ(At(90, 47), kSelected);
+    EXPECT_EQ(At(122, 47), kComfort);
+}
+
+TEST_F(BandKindsTest, KindZeroWithAColourOfItsOwnTakesIt) {
+    Designed({"01:15"}, {"02:30"});
+    Ruler->SetKinds({{"Comfort", kComfort}});
+    Paint();
+    EXPECT_TRUE(AreaIs(S(), Rect(84, 41, 97, 54), kComfort));
+    EXPECT_TRUE(Ruler->SelectedKind()->Lines().empty()) << "the lists stay as they were";
+}
+
+// The tint is an eighth of the way from the background to the line colour, the hatch lines half
+// of it; with the test palette (background C0C0C0, lines 0000FF): A8A8C7 and 6060DF.
+TEST_F(BandKindsTest, BlockedTimeIsAHatchOverTheBandsBlockRows) {
+    const TSurface designed = Designed({"03:00"}, {"03:30"});
+    Block(5, 10); // 01:15 to 02:30, columns 82 to 162
+    const TColor tint = RGB(0xA8, 0xA8, 0xC7), hatch = RGB(0x60, 0x60, 0xDF);
+    for (int y = 41; y < 54; ++y)
+        for (int x = 84; x < 97; ++x)
+            ASSERT_EQ(At(x, y), (x + y) % 8 == 0 ? hatch : tint) << x << "," << y;
+    for (int t : {82, 98, 114, 130, 146}) {
+        EXPECT_TRUE(AreaIs(S(), Rect(t, 40, t + 1, 56), kLineSelect)) << t;
+        EXPECT_TRUE(AreaIs(S(), Rect(t - 1, 41, t, 54), kBack)) << "gap left of " << t;
+    }
+    EXPECT_TRUE(AreaIs(S(), Rect(84, 40, 97, 41), kBack)) << "row 40 is above it";
+    EXPECT_TRUE(AreaIs(S(), Rect(84, 55, 97, 56), kBack)) << "row 55 is below it";
+    // Outside the blocked columns, and the block at 03:00, as designed.
+    EXPECT_TRUE(SameArea(S(), designed, Rect(0, 0, 81, 58)));
+    EXPECT_TRUE(SameArea(S(), designed, Rect(164, 0, 772, 58)));
+    EXPECT_TRUE(SameArea(S(), designed, Rect(0, 0, 772, 40))) << "the bands above";
+}
+
+TEST_F(BandKindsTest, OnADarkPaletteTheHatchIsLighterThanTheBackground) {
+    Designed({}, {});
+    Ruler->SetColor(RGB(0x30, 0x30, 0x30));
+    Ruler->SetLineColor(RGB(0xE0, 0xE0, 0xE0));
+    Block(5, 10);
+    EXPECT_EQ(At(85, 43), RGB(0x88, 0x88, 0x88)) << "a hatch line: (85 + 43) % 8 == 0";
+    EXPECT_EQ(At(86, 43), RGB(0x46, 0x46, 0x46)) << "the tint";
+    EXPECT_EQ(At(113, 47), RGB(0x30, 0x30, 0x30)) << "a tick's gap keeps the background";
+}
+
+TEST_F(BandKindsTest, WithoutKindsOrBlockedTimeThePictureIsTheDesignedOne) {
+    const TSurface designed = Designed({"01:15", "03:00"}, {"02:30", "03:30"});
+    Ruler->SetKinds({{"Work", {}}, {"Home", {}}});
+    SetKindLines({"1", "0"});
+    EXPECT_TRUE(SameAs(S(), designed)) << "kinds without colours draw as the designed block";
+    Block(5, 5);
+    EXPECT_TRUE(SameAs(S(), designed)) << "nothing blocked";
+}
+
+} // namespace
