@@ -191,3 +191,30 @@ INSTANTIATE_TEST_SUITE_P(Storing, RuleTable, ::testing::ValuesIn(kRuleCases),
                          vcl::testing::CaseName{});
 
 } // namespace
+
+// While the pointer or the caret is held, the rubber band shows what the release or Enter would
+// store: it too stops short of blocked time (01:00 to 01:30, columns 18 to 26).
+TEST_F(EditTest, TheRubberBandStopsAtBlockedTimeToo) {
+    Small();
+    TRangeRules rules;
+    rules.Blocked = kOneAM;
+    Ruler->SetRules(rules);
+    Paint();
+    const TSurface before = S();
+    auto inverted = [&](const TRect& area) {
+        for (const std::string& row : InversionPicture(S(), before, area))
+            if (row.find('#') != std::string::npos) return true;
+        return false;
+    };
+    Ruler->MouseDown(mbLeft, 0, 6, 45);
+    Ruler->MouseMove(0, 40, 45);
+    EXPECT_TRUE(inverted(Rect(6, 40, 18, 56))) << "the band up to 01:00";
+    EXPECT_FALSE(inverted(Rect(18, 40, 52, 56))) << "nothing from 01:00 on";
+    Ruler->MouseUp(mbLeft, 0, 40, 45);
+
+    Ruler->SetFocused(true);
+    Ruler->SetCaret(2);
+    PressTimes(5, VK_RIGHT, ssShift);
+    EXPECT_EQ(Ruler->Caret(), 3) << "the caret stops at the last free step";
+    EXPECT_EQ(Ruler->KeyText(), "00:30 - 01:00");
+}
