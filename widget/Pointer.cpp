@@ -3,6 +3,7 @@
 #include "dayrule/DayruleWidget.h"
 #include "widget/PointerShape.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -26,6 +27,7 @@ void PointerFeedback::Follow(int x, int y) {
 bool PointerFeedback::ShowTip(const QHelpEvent& event) {
     const QPoint at = event.pos() - FHost.pos();
     if (FRuler.Dragging() || !FRuler.InSelectionBand(at.x(), at.y())) return false;
+    if (ShowScheduleTip(event, at)) return true;
     const std::string text = FRuler.PressText(at.x(), at.y());
     if (text.empty()) return false;
     // The step under the pointer, in the band's rows: the tip goes when the pointer leaves it,
@@ -35,6 +37,34 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
     const QRect area(QPoint(step.Left, g.Height() - g.BandHeight()),
                      QPoint(step.Right - 1, g.DragBottom() - 1));
     QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FHost, area);
+    FTip = Tip::Press;
+    return true;
+}
+
+// Over blocked time the tip says so and which span it is; over a block whose kind has a name,
+// it names the range and its kind.
+bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
+    const vcl::RulerGeometry g = FRuler.Geometry();
+    const int top = g.Height() - g.BandHeight(), bottom = g.DragBottom() - 1;
+    auto clock = [&](int q) {
+        return QString::fromStdString(FRuler.QuarterToTimeText(static_cast<std::int16_t>(q)));
+    };
+    QString text;
+    QRect area;
+    if (const vcl::TQuarterSpan blocked = FRuler.BlockedAt(at.x()); blocked.End > 0) {
+        text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
+                   .arg(clock(blocked.Start), clock(blocked.End));
+        area = QRect(QPoint(g.QuarterX(blocked.Start), top),
+                     QPoint(g.QuarterX(blocked.End) - 1, bottom));
+    } else if (const int range = FRuler.PressAt(at.x(), at.y()).Index;
+               range >= 0 && !FRuler.Kinds().empty()) {
+        text = QString::fromStdString(FRuler.RangeName(range));
+        const vcl::TRect block = FRuler.RangeRect(range);
+        area = QRect(QPoint(block.Left, top), QPoint(block.Right - 1, bottom));
+    } else {
+        return false;
+    }
+    QToolTip::showText(event.globalPos(), text, &FHost, area);
     FTip = Tip::Press;
     return true;
 }

@@ -31,6 +31,7 @@ public:
     void Refresh();
 
 private:
+    bool ShowScheduleTip(const QHelpEvent& event, QPoint at);
     void FollowShape(int x, int y);
     void FollowDrag(int x, int y);
     void HideTip();
