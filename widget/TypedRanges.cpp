@@ -5,8 +5,6 @@
 #include "widget/WidgetPrivate.h"
 #include "widget/schedule/KindTable.h"
 
-#include <algorithm>
-
 #include <QtGlobal>
 
 using namespace dayrule_widget;
@@ -132,10 +130,6 @@ DayruleResult DayruleWidget::removeRange(int index) {
     lists.Ends.erase(lists.Ends.begin() + index);
     if (index < static_cast<int>(lists.Kinds.size()))
         lists.Kinds.erase(lists.Kinds.begin() + index);
-    // The kinds' list goes empty with the last range of a kind other than 0, as after a gesture.
-    if (std::all_of(lists.Kinds.begin(), lists.Kinds.end(),
-                    [](const std::string& k) { return vcl::KindOfLine(k) == 0; }))
-        lists.Kinds.clear();
     d->StoreLists(lists, text);
     return {};
 }
