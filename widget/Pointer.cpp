@@ -52,6 +52,7 @@ bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
     QString text;
     QRect area;
     if (const vcl::TQuarterSpan blocked = FRuler.BlockedAt(at.x()); blocked.End > 0) {
+        //: A tooltip over time where no range may lie: its first and last time.
         text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
                    .arg(clock(blocked.Start), clock(blocked.End));
         area = QRect(QPoint(g.QuarterX(blocked.Start), top),

@@ -8,10 +8,6 @@ namespace dayrule_widget {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DayruleWidget", text);
-}
-
 QString TextsText(const std::string& start, const std::string& end, int kind,
                   const QList<DayruleKind>& kinds) {
     DayruleRange range = RangeOfTexts(start, end);
@@ -39,25 +35,36 @@ QString ChangeText(const vcl::TRangeChange& change, const QList<DayruleKind>& ki
     case vcl::TChangeAction::None:
         return {};
     case vcl::TChangeAction::Replace:
-        text = Tr("Set %1").arg(now);
+        //: An undo step: a new range, %1, in place of the others.
+        text = QCoreApplication::translate("DayruleWidget", "Set %1").arg(now);
         break;
     case vcl::TChangeAction::Append:
-        text = Tr("Add %1").arg(now);
+        //: An undo step: a range, %1 ("09:00-10:30"), added to the others.
+        text = QCoreApplication::translate("DayruleWidget", "Add %1").arg(now);
         break;
     case vcl::TChangeAction::Resize:
-        text = Tr("Resize %1 to %2").arg(was, now);
+        //: An undo step: an edge of range %1 dragged, making it %2.
+        text = QCoreApplication::translate("DayruleWidget", "Resize %1 to %2").arg(was, now);
         break;
     case vcl::TChangeAction::Move:
-        text = Tr("Move %1 to %2").arg(was, now);
+        //: An undo step: range %1 moved along the ruler to %2.
+        text = QCoreApplication::translate("DayruleWidget", "Move %1 to %2").arg(was, now);
         break;
     case vcl::TChangeAction::Remove:
-        return Tr("Remove %1").arg(was);
+        //: An undo step: range %1 removed.
+        return QCoreApplication::translate("DayruleWidget", "Remove %1").arg(was);
     }
     if (change.Merged)
-        text = Tr("%1, merged into %2")
+        //: An undo step, %1, whose range joined the ranges it touched into %2.
+        text = QCoreApplication::translate("DayruleWidget", "%1, merged into %2")
                    .arg(text, TextsText(change.JoinedStart, change.JoinedEnd, change.Kind, kinds));
-    if (change.Trimmed == 1) text = Tr("%1, trimming another range").arg(text);
-    if (change.Trimmed > 1) text = Tr("%1, trimming %2 ranges").arg(text).arg(change.Trimmed);
+    if (change.Trimmed == 1)
+        //: An undo step, %1, whose range cut away a part of one other range.
+        text = QCoreApplication::translate("DayruleWidget", "%1, trimming another range").arg(text);
+    if (change.Trimmed > 1)
+        //: An undo step, %1, whose range cut away parts of %2 other ranges.
+        text = QCoreApplication::translate("DayruleWidget", "%1, trimming %2 ranges")
+                   .arg(text, QString::number(change.Trimmed));
     return text;
 }
 

@@ -106,6 +106,7 @@ QStringList DayruleWidget::endTexts() const {
 DayruleResult DayruleWidget::setRanges(const QList<DayruleRange>& ranges) {
     vcl::TRangeLists lists;
     if (const DayruleResult r = ListsOf(ranges, d->Kinds(), ampmFormat(), &lists); !r) return r;
+    //: An undo step: the application replaced all ranges.
     return d->StoreRanges(lists, false, tr("Set ranges"));
 }
 
@@ -135,6 +136,7 @@ DayruleResult DayruleWidget::removeRange(int index) {
 }
 
 void DayruleWidget::clearRanges() {
+    //: An undo step: the application removed all ranges.
     d->StoreLists({}, tr("Clear ranges"));
 }
 
@@ -149,5 +151,6 @@ DayruleResult DayruleWidget::setRangeTexts(const QStringList& starts, const QStr
                        DayruleResult::UnreadableText);
         if (error != DayruleResult::NoError) return DayruleResult(error, i);
     }
+    //: An undo step: the application replaced all ranges.
     return d->StoreRanges(lists, false, tr("Set ranges"));
 }

@@ -71,6 +71,8 @@ bool DayruleWidgetPrivate::UndoKey(const QKeyEvent& event) {
     if (!undo && !event.matches(QKeySequence::Redo)) return false;
     // Without a stack there is nothing to undo; the key goes on as any other.
     if (!FUndoStack) return false;
+    // Read only, the user changes no range, by undoing neither; the window's keys go on.
+    if (FRuler->ReadOnly()) return false;
     if (FRuler->Dragging()) return true;
     if (undo)
         FUndoStack->undo();

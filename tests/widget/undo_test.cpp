@@ -180,8 +180,9 @@ TEST_P(WidgetUndo, OneCommandPutsBackTheRangesAndThePicture) {
     QUndoStack stack;
     ruler.setUndoStack(&stack);
     // Kinds only where the case uses them: a kind with a name names its ranges in the texts.
-    if (c.currentKind != 0)
+    if (c.currentKind != 0) {
         ASSERT_TRUE(ruler.setKinds({DayruleKind("Comfort"), DayruleKind("Eco", QColor(0x20A040))}));
+    }
     ruler.setOverlapRule(c.rule);
     ruler.setEditRanges(c.editRanges);
     ruler.setCurrentKind(c.currentKind);
@@ -256,6 +257,10 @@ TEST(WidgetUndoCalls, TheKeysUndoAndRedoOnlyWithAStack) {
     EXPECT_EQ(ruler.ranges(), (Ranges{{T(1), T(2)}}));
     Type(window.Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(ruler.rangeCount(), 2);
+    ruler.setReadOnly(true);
+    Type(window.Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ruler.rangeCount(), 2) << "read only, the user changes nothing";
+    ruler.setReadOnly(false);
     ruler.setUndoStack(nullptr);
     Type(window.Window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ruler.rangeCount(), 2);
