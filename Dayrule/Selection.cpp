@@ -56,24 +56,24 @@ TSelection TDayrule::SelectionOnAxis(int startX, int endX) const {
     // The step the selection starts from, which the holds below keep.
     const bool rightward = s.EndX > s.StartX;
     const int anchor = g.QuarterAt(rightward ? s.StartX : s.StartX - step);
+    // Blocked time stops the selection on either side of the step it starts from (first, so that
+    // what it leaves is held to a day from its start, not what the pointer went over).
+    if (FRules.Blocked.any()) {
+        const TQuarterSpan held = HoldSelection(BlockedOnRuler(FRules.Blocked, FStartHour),
+                                                {g.QuarterAt(s.Left), g.QuarterAt(s.Right)}, anchor,
+                                                GridStepQuarters(FHalfHourIncrements));
+        if (held.Start >= held.End) return {.InBlocked = true};
+        s.Left = g.QuarterX(held.Start);
+        s.Right = g.QuarterX(held.End);
+        (rightward ? s.StartX : s.EndX) = s.Left;
+        (rightward ? s.EndX : s.StartX) = s.Right;
+    }
     // No pair of texts says a whole day: a selection of a day or more (across a ruler of 24
     // slots) is held one step short of it, rather than stored as a range that shows nothing.
     const int first = g.QuarterAt(s.Left);
     const int most = first + 4 * 24 - GridStepQuarters(FHalfHourIncrements);
     if (g.QuarterAt(s.Right) > most) {
         s.Right = g.QuarterX(most);
-        (rightward ? s.EndX : s.StartX) = s.Right;
-    }
-    // Blocked time stops the selection on either side of the step it starts from.
-    if (FRules.Blocked.any()) {
-        const TQuarterSpan held =
-            HoldSelection(BlockedOnRuler(FRules.Blocked, FStartHour),
-                          {g.QuarterAt(s.Left), g.QuarterAt(s.Right)}, anchor,
-                          GridStepQuarters(FHalfHourIncrements));
-        if (held.Start >= held.End) return {.InBlocked = true};
-        s.Left = g.QuarterX(held.Start);
-        s.Right = g.QuarterX(held.End);
-        (rightward ? s.StartX : s.EndX) = s.Left;
         (rightward ? s.EndX : s.StartX) = s.Right;
     }
     s.Start = QuarterToTimeText(Clamp16(g.QuarterAt(s.Left)));
@@ -98,7 +98,12 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
     c.Pen.Style = psSolid;
     c.Brush.Style = bsSolid;
     const TSelection pick = SelectionOnAxis(startX, endX);
-    if (!pick.Valid) return !pick.InBlocked || Refuse(TRuleVerdict::InBlockedTime);
+    if (!pick.Valid) {
+        if (!pick.InBlocked) return true;
+        // Nothing is drawn, but the caret follows the release as it always does.
+        UpdateFocusMarks();
+        return Refuse(TRuleVerdict::InBlockedTime);
+    }
 
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
