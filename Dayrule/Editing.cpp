@@ -96,9 +96,9 @@ void TDayrule::BeginEdit(TMouseButton button, int x, int y) {
 // Then held to the minimum length and off blocked time (Rules.h).
 TQuarterSpan TDayrule::EditedSpan(int x) const {
     const TQuarterSpan now = EditedSpanOf(FEdit.Action, FEdit.Was, Clamp16(x) - FEdit.PressX,
-                                          Geometry(), FHalfHourIncrements);
+                                          Geometry(), FHalfHourIncrements, FRules.MinimumQuarters);
     return HoldEdit(BlockedOnRuler(FRules.Blocked, FStartHour), FEdit.Action, FEdit.Was, now,
-                    GridStepQuarters(FHalfHourIncrements), FRules.MinimumQuarters);
+                    GridStepQuarters(FHalfHourIncrements));
 }
 
 // The band over the quarters the range would take, as the ruler will show it (a range shown in
@@ -167,7 +167,13 @@ TSelection TDayrule::EditTexts(const TEdit& edit, TQuarterSpan span) const {
             start = QuarterToTimeText(Clamp16(span.Start));
         if (edit.Action != TPressAction::ResizeLeft) end = QuarterToTimeText(Clamp16(span.End));
     }
-    if (!inPart) return TextsFor(span, std::move(start), std::move(end));
+    if (!inPart) {
+        // Nor is an edit made whose texts would say no time: the whole day, which no pair says.
+        TSelection s = TextsFor(span, std::move(start), std::move(end));
+        const std::optional<TClockArc> now = ClockArcOf(s.Start, s.End);
+        if (now && now->Length == 0) s.Valid = false;
+        return s;
+    }
     const RulerGeometry g = Geometry();
     const TQuarterSpan shown = SpanOfTexts(start, end);
     TSelection s;

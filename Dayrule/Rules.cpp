@@ -79,20 +79,10 @@ TQuarterSpan HoldSelection(const TRulerQuarters& blocked, TQuarterSpan selection
 }
 
 TQuarterSpan HoldEdit(const TRulerQuarters& blocked, TPressAction action, TQuarterSpan was,
-                      TQuarterSpan now, int step, int minimum) {
-    if (now == was) return was;
+                      TQuarterSpan now, int step) {
     TQuarterSpan held = now;
-    // The minimum, as a whole number of steps; never less than the step edits keep anyway.
-    const int shortest = CeilToStep(std::max(minimum, step), step);
-    if (action == TPressAction::ResizeLeft) {
-        const int latest = FloorToStep(was.End - shortest, step);
-        if (latest < 0) return was;
-        held.Start = std::min(held.Start, latest);
-    } else if (action == TPressAction::ResizeRight) {
-        held.End = std::max(held.End, CeilToStep(was.Start + shortest, step));
-    }
     const std::optional<TQuarterSpan> free = FreeSteps(blocked, was, step);
-    if (!free || blocked.none()) return held;
+    if (now == was || !free || blocked.none()) return held;
     switch (action) {
     case TPressAction::ResizeLeft:
         held.Start = std::max(held.Start, std::min(free->Start, was.Start));

@@ -67,11 +67,11 @@ std::optional<TQuarterSpan> FreeAround(const TRulerQuarters& blocked, TQuarterSp
 TQuarterSpan HoldSelection(const TRulerQuarters& blocked, TQuarterSpan selection, int anchor,
                            int step);
 
-// Where an edit that would take a range from `was` to `now` (EditedSpanOf) may go: a dragged edge
-// keeps the range at least `minimum` quarters long and stops at blocked time, a moved block stops
-// against it. A range that lies in blocked time already is not held (what it stores is refused).
+// Where an edit that would take a range from `was` to `now` (EditedSpanOf, which keeps it the
+// minimum long) may go: a dragged edge stops at blocked time, a moved block stops against it. A
+// range that lies in blocked time already is not held (what it stores is refused).
 TQuarterSpan HoldEdit(const TRulerQuarters& blocked, TPressAction action, TQuarterSpan was,
-                      TQuarterSpan now, int step, int minimum);
+                      TQuarterSpan now, int step);
 
 // The caret's step while a key selection from the step at `anchor` is extended: held to the free
 // run around the anchor's step, so the selection stops at blocked time.

@@ -129,35 +129,52 @@ TEST(Rules, ASelectionStopsAtBlockedTime) {
     EXPECT_EQ(HoldSelection(odd, {0, 12}, 4, 2), (TQuarterSpan{})) << "its step reaches in";
 }
 
-TEST(Rules, AnEditStopsAtBlockedTimeAndAtTheMinimum) {
+TEST(Rules, AnEditStopsAtBlockedTime) {
     const TRulerQuarters b = LunchAtOne();
     using A = TPressAction;
     struct Case {
         const char* name;
         A action;
         TQuarterSpan was, now;
-        int minimum;
         TQuarterSpan held;
     } cases[] = {
-        {"an edge short of it", A::ResizeRight, {0, 2}, {0, 3}, 1, {0, 3}},
-        {"an edge into it", A::ResizeRight, {0, 2}, {0, 6}, 1, {0, 4}},
-        {"a left edge into it", A::ResizeLeft, {9, 11}, {3, 11}, 1, {8, 11}},
-        {"a move against it", A::Move, {0, 2}, {3, 5}, 1, {2, 4}},
-        {"a move does not jump over it", A::Move, {0, 2}, {10, 12}, 1, {2, 4}},
-        {"a move away from it", A::Move, {9, 11}, {10, 12}, 1, {10, 12}},
-        {"a right edge held at the minimum", A::ResizeRight, {8, 12}, {8, 9}, 3, {8, 11}},
-        {"a left edge held at the minimum", A::ResizeLeft, {8, 12}, {11, 12}, 3, {9, 12}},
-        {"a left edge at the minimum", A::ResizeLeft, {8, 16}, {15, 16}, 3, {13, 16}},
-        {"no travel", A::Move, {0, 2}, {0, 2}, 1, {0, 2}},
+        {"an edge short of it", A::ResizeRight, {0, 2}, {0, 3}, {0, 3}},
+        {"an edge into it", A::ResizeRight, {0, 2}, {0, 6}, {0, 4}},
+        {"a left edge into it", A::ResizeLeft, {9, 11}, {3, 11}, {8, 11}},
+        {"a move against it", A::Move, {0, 2}, {3, 5}, {2, 4}},
+        {"a move does not jump over it", A::Move, {0, 2}, {10, 12}, {2, 4}},
+        {"a move away from it", A::Move, {9, 11}, {10, 12}, {10, 12}},
+        {"no travel", A::Move, {0, 2}, {0, 2}, {0, 2}},
         // A range that lies in blocked time already is not held: what it stores is refused.
-        {"from inside it", A::Move, {3, 5}, {10, 12}, 1, {10, 12}},
+        {"from inside it", A::Move, {3, 5}, {10, 12}, {10, 12}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HoldEdit(b, c.action, c.was, c.now, 1), c.held) << c.name;
+    EXPECT_EQ(HoldEdit({}, A::ResizeRight, {0, 2}, {0, 20}, 1), (TQuarterSpan{0, 20}))
+        << "nothing blocked";
+}
+
+// The small ruler: 52 x 58, 3 slots, 4 pixels a quarter, 12 quarters.
+TEST(Rules, AnEdgeKeepsTheMinimumLength) {
+    const RulerGeometry g(52, 58, 3);
+    using A = TPressAction;
+    struct Case {
+        const char* name;
+        A action;
+        TQuarterSpan was;
+        int dx, minimum;
+        bool halfHours;
+        TQuarterSpan now;
+    } cases[] = {
+        {"a right edge held at it", A::ResizeRight, {8, 12}, -12, 3, false, {8, 11}},
+        {"a left edge held at it", A::ResizeLeft, {8, 12}, 12, 3, false, {9, 12}},
+        {"short of it", A::ResizeRight, {0, 8}, -12, 3, false, {0, 5}},
+        {"in whole steps: 3 quarters keep 4", A::ResizeRight, {8, 12}, -8, 3, true, {8, 12}},
+        {"no room for it right of the start", A::ResizeRight, {9, 11}, 4, 6, false, {9, 11}},
+        {"no room for it left of the end", A::ResizeLeft, {0, 2}, -4, 3, false, {0, 2}},
+        {"a move keeps the length it has", A::Move, {0, 1}, 8, 3, false, {2, 3}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HoldEdit(b, c.action, c.was, c.now, 1, c.minimum), c.held) << c.name;
-    EXPECT_EQ(HoldEdit({}, A::ResizeRight, {0, 2}, {0, 20}, 1, 1), (TQuarterSpan{0, 20}))
-        << "nothing blocked";
-    // On the half-hour grid the minimum is a whole number of steps: 3 quarters keep 4.
-    EXPECT_EQ(HoldEdit({}, A::ResizeRight, {8, 12}, {8, 10}, 2, 3), (TQuarterSpan{8, 12}));
+        EXPECT_EQ(EditedSpanOf(c.action, c.was, c.dx, g, c.halfHours, c.minimum), c.now) << c.name;
 }
 
 TEST(Rules, TheCaretOfAKeySelectionStopsAtBlockedTime) {
