@@ -22,9 +22,11 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
+    // A slot of the undo stack may delete the widget while the command goes onto it.
     FRuler->OnRangesChanged = [this](vcl::TObject*) {
+        const QPointer<DayruleWidget> alive(&q);
         RecordUserChange();
-        ReportRanges();
+        if (alive) ReportRanges();
     };
     FRuler->OnRangeRefused = [this](vcl::TObject*, vcl::TRuleVerdict why) { Refused(why); };
     // After each of the ruler's mouse handlers the pointer's shape and a drag's tip follow.
@@ -86,6 +88,7 @@ void DayruleWidgetPrivate::Selected(const std::string& start, const std::string&
                                     bool appended) {
     const QPointer<DayruleWidget> alive(&q);
     RecordUserChange();
+    if (!alive) return;
     ReportRanges();
     if (!alive) return;
     const DayruleRange range = dayrule_widget::RangeOfTexts(start, end);

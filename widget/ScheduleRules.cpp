@@ -67,9 +67,13 @@ DayruleResult DayruleWidget::setKinds(const QList<DayruleKind>& kinds) {
     d->Ruler().SetKinds(RulerKinds(kinds));
     // Names go into the ranges' accessible names.
     d->SyncAccessible();
+    // A current kind the table lacks goes back to 0 before either signal, so that slots of both
+    // see the widget as it now is; a slot of the first may delete it.
+    const bool currentGoes = !dayrule_schedule::HasKind(kinds, currentKind());
+    if (currentGoes) d->Ruler().SetCurrentKind(0);
+    const QPointer<DayruleWidget> alive(this);
     emit kindsChanged();
-    if (!dayrule_schedule::HasKind(kinds, currentKind())) setCurrentKind(0);
-
+    if (alive && currentGoes) emit currentKindChanged(0);
     return {};
 }
 
@@ -171,6 +175,8 @@ void DayruleWidget::setOverlapRule(OverlapRule rule) {
         break;
     }
     d->Ruler().SetRules(rules);
-    emit overlapRuleChanged(overlapRule());
-    if (mergeRanges() != merged) emit mergeRangesChanged(mergeRanges());
+    const bool mergedNow = mergeRanges();
+    const QPointer<DayruleWidget> alive(this);
+    emit overlapRuleChanged(rule);
+    if (alive && mergedNow != merged) emit mergeRangesChanged(mergedNow);
 }

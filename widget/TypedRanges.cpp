@@ -40,8 +40,9 @@ void DayruleWidgetPrivate::StoreLists(const vcl::TRangeLists& lists, const QStri
     const vcl::TRangeLists before = FRuler->Lists();
     if (lists == before) return;
     FRuler->SetLists(lists);
+    const QPointer<DayruleWidget> alive(&q);
     if (FUndoableCalls) PushUndo(before, undoText);
-    ReportRanges();
+    if (alive) ReportRanges();
 }
 
 DayruleResult DayruleWidgetPrivate::StoreRanges(const vcl::TRangeLists& ranges, bool append,
@@ -51,8 +52,9 @@ DayruleResult DayruleWidgetPrivate::StoreRanges(const vcl::TRangeLists& ranges, 
     if (stored.Verdict != vcl::TRuleVerdict::Stored)
         return DayruleResult(ErrorOf(stored.Verdict),
                              stored.Index + (append ? static_cast<int>(before.Starts.size()) : 0));
+    const QPointer<DayruleWidget> alive(&q);
     if (FUndoableCalls && FRuler->Lists() != before) PushUndo(before, undoText);
-    ReportRanges();
+    if (alive) ReportRanges();
     return {};
 }
 
