@@ -55,8 +55,9 @@ bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
         //: A tooltip over time where no range may lie: its first and last time.
         text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
                    .arg(clock(blocked.Start), clock(blocked.End));
-        area = QRect(QPoint(g.QuarterX(blocked.Start), top),
-                     QPoint(g.QuarterX(blocked.End) - 1, bottom));
+        const vcl::TRect run =
+            g.ScreenRect({g.QuarterX(blocked.Start), top, g.QuarterX(blocked.End), bottom + 1});
+        area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
     } else if (const int range = FRuler.PressAt(at.x(), at.y()).Index;
                range >= 0 && !FRuler.Kinds().empty()) {
         text = QString::fromStdString(FRuler.RangeName(range));

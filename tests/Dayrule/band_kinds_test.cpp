@@ -121,3 +121,29 @@ TEST_F(BandKindsTest, WithoutKindsOrBlockedTimeThePictureIsTheDesignedOne) {
 }
 
 } // namespace
+
+namespace {
+
+// Right to left the time axis is mirrored: quarter q's block shows at columns
+// [Width + 1 - QuarterX(q + 1), Width + 1 - QuarterX(q)), so 01:15 to 02:30 (quarters 5 to 10,
+// axis columns 82 to 162) shows at columns 611 to 691 of the demo's 772.
+TEST_F(BandKindsTest, RightToLeftBlockedTimeAndKindsAreMirroredWithTheAxis) {
+    Designed({}, {});
+    Ruler->SetRightToLeft(true);
+    Block(5, 10);
+    const TColor tint = RGB(0xA8, 0xA8, 0xC7), hatch = RGB(0x60, 0x60, 0xDF);
+    for (int x = 676; x < 689; ++x) {
+        const TColor at = At(x, 47);
+        EXPECT_TRUE(at == tint || at == hatch) << x;
+    }
+    EXPECT_EQ(At(90, 47), kBack) << "not where a left-to-right ruler shows it";
+    EXPECT_EQ(Ruler->BlockedAt(680), (TQuarterSpan{5, 10})) << "the control's column";
+    EXPECT_EQ(Ruler->BlockedAt(90), (TQuarterSpan{})) << "the axis column is not it";
+    Ruler->SetRules({});
+    Ruler->SetKinds({{"Work", {}}, {"Comfort", kComfort}});
+    SetRanges({"01:15"}, {"02:30"});
+    SetKindLines({"1"});
+    EXPECT_TRUE(AreaIs(S(), Rect(676, 41, 689, 54), kComfort));
+}
+
+} // namespace

@@ -218,3 +218,19 @@ TEST_F(EditTest, TheRubberBandStopsAtBlockedTimeToo) {
     EXPECT_EQ(Ruler->Caret(), 3) << "the caret stops at the last free step";
     EXPECT_EQ(Ruler->KeyText(), "00:30 - 01:00");
 }
+
+// Right to left the drag runs on the mirrored axis (axis column a is the control's column
+// 52 - a): from 00:15 towards 02:30 it still stops where 01:00 is blocked.
+TEST_F(EditTest, RightToLeftADragStopsAtBlockedTimeToo) {
+    Small();
+    Ruler->SetRightToLeft(true);
+    TRangeRules rules;
+    rules.Blocked = kOneAM;
+    Ruler->SetRules(rules);
+    Paint();
+    Gesture({52 - 6, 52 - 40});
+    EXPECT_EQ(Starts(), Texts{"00:15"});
+    EXPECT_EQ(Ends(), Texts{"01:00"});
+    EXPECT_EQ(Ruler->PressAt(52 - 22, 45).Action, TPressAction::None) << "01:15 is blocked";
+    EXPECT_TRUE(ScreenIsAPaint());
+}
