@@ -57,10 +57,9 @@ void TDayrule::PaintKindsAndBlocked() {
         q = end;
     }
     for (int i = 0; i < RangeCount(); ++i) {
-        const TRect block = RangeRect(i);
-        if (block.Left >= block.Right) continue;
+        // A range that shows no block has an empty rectangle, which fills nothing.
         c.Brush = {KindColor(RangeKind(i)), bsSolid};
-        c.FillRect(block);
+        c.FillRect(RangeRect(i));
     }
     DrawBandTicks(c);
 }

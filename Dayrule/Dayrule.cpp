@@ -160,9 +160,7 @@ void TDayrule::SetCaptionShown(bool value) {
 void TDayrule::SetReadOnly(bool value) {
     if (value == FReadOnly) return;
     FReadOnly = value;
-    if (!FReadOnly) return;
-    if (FDragging) CancelDrag();
-    CancelKeySelection();
+    if (FReadOnly) CancelGesture();
 }
 
 void TDayrule::SetDateTextFont(const TFont* value) {

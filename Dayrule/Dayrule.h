@@ -445,6 +445,9 @@ public:
     // (`append`) or in their place. A range the rules refuse refuses the whole call, which then
     // stores nothing. Raises no event.
     TStoreResult StoreRanges(const TRangeLists& ranges, bool append);
+    // Cancels a drag or a pending key selection, as Escape does: nothing is stored. For a host
+    // that changes the ranges under the user's hands (an undo).
+    void CancelGesture();
     // What the user's last change of the ranges was; set before OnRangesChanged is raised.
     const TRangeChange& LastChange() const { return FLastChange; }
 
@@ -567,7 +570,7 @@ private:
         int Trimmed = 0;
     };
     TRulesApplied ApplyRules(int placed, int before);
-    int TrimAround(int placed, int* placedAfter);
+    std::optional<int> TrimAround(int placed, int* placedAfter);
     [[nodiscard]] bool Refuse(TRuleVerdict why);
     // Kinds.cpp: the kinds' list kept beside the texts.
     bool KindsShown() const;

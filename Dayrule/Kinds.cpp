@@ -25,8 +25,8 @@ void TDayrule::SetCurrentKind(int kind) {
 int KindOfLine(std::string_view line) {
     int kind = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), kind);
-    if (error != std::errc() || end != line.data() + line.size() || kind < 0) return 0;
-    return kind;
+    const bool whole = error == std::errc() && end == line.data() + line.size();
+    return whole ? std::max(kind, 0) : 0;
 }
 
 int TDayrule::RangeKind(int index) const {
@@ -43,8 +43,8 @@ TColor TDayrule::KindColor(int kind) const {
 // Whether the band shows anything of kinds: a range whose kind has a colour, or kind 0 with one.
 bool TDayrule::KindsShown() const {
     if (!FKinds.empty() && FKinds.front().Color) return true;
-    for (int i = 0; i < FSelectedKind->Count(); ++i)
-        if (KindColor(RangeKind(i)) != FSelectedColor) return true;
+    for (const std::string& line : FSelectedKind->Lines())
+        if (KindColor(KindOfLine(line)) != FSelectedColor) return true;
     return false;
 }
 
@@ -63,9 +63,9 @@ void TDayrule::DeleteKindLine(int index) {
 }
 
 void TDayrule::TidyKinds() {
-    for (int i = 0; i < FSelectedKind->Count(); ++i)
-        if (RangeKind(i) != 0) return;
-    if (FSelectedKind->Count() > 0) FSelectedKind->Clear();
+    for (const std::string& line : FSelectedKind->Lines())
+        if (KindOfLine(line) != 0) return;
+    FSelectedKind->Clear();
 }
 
 } // namespace vcl

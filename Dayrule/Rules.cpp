@@ -3,7 +3,6 @@
 #include "Dayrule/Editing.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace vcl::dayrule_detail {
 
@@ -39,7 +38,8 @@ TRulerQuarters BlockedOnRuler(const TDayQuarters& blocked, int startHour) {
     TRulerQuarters on;
     if (blocked.none()) return on;
     for (std::size_t q = 0; q < on.size(); ++q)
-        on[q] = blocked[static_cast<std::size_t>(ClockQuarterOf(startHour, static_cast<int>(q)))];
+        on.set(q,
+               blocked[static_cast<std::size_t>(ClockQuarterOf(startHour, static_cast<int>(q)))]);
     return on;
 }
 
@@ -55,20 +55,14 @@ std::optional<TQuarterSpan> FreeAround(const TRulerQuarters& blocked, TQuarterSp
     return free;
 }
 
-namespace {
-
-// The free run around `within`, its blocked sides on whole steps: a step that reaches into
-// blocked time is not free. A side that reaches the ruler's end of quarters is not held.
+// No span of the ruler reaches beyond its quarters (RangeQuarters, a selection, an edit), so
+// the run's ends there hold nothing back.
 std::optional<TQuarterSpan> FreeSteps(const TRulerQuarters& blocked, TQuarterSpan within,
                                       int step) {
     const std::optional<TQuarterSpan> free = FreeAround(blocked, within);
     if (!free) return std::nullopt;
-    const int count = static_cast<int>(blocked.size());
-    return TQuarterSpan{free->Start == 0 ? INT_MIN / 2 : CeilToStep(free->Start, step),
-                        free->End == count ? INT_MAX / 2 : FloorToStep(free->End, step)};
+    return TQuarterSpan{CeilToStep(free->Start, step), FloorToStep(free->End, step)};
 }
-
-} // namespace
 
 TQuarterSpan HoldSelection(const TRulerQuarters& blocked, TQuarterSpan selection, int anchor,
                            int step) {
@@ -107,7 +101,7 @@ int HoldCaret(const TRulerQuarters& blocked, int anchor, int caret, int step) {
     if (blocked.none()) return caret;
     const std::optional<TQuarterSpan> free = FreeSteps(blocked, {anchor, anchor + step}, step);
     if (!free) return caret;
-    return std::clamp(caret, std::max(free->Start, INT_MIN / 2), free->End - step);
+    return std::clamp(caret, free->Start, free->End - step);
 }
 
 } // namespace vcl::dayrule_detail

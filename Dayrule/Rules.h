@@ -57,9 +57,11 @@ using TRulerQuarters = std::bitset<4 * 24 + kQuartersPastTheEnd>;
 TRulerQuarters BlockedOnRuler(const TDayQuarters& blocked, int startHour);
 
 // The widest run of quarters free of blocked time that holds all of `within`, as far as the
-// ruler's quarters go (Last is the count of them when nothing is blocked to the right); nothing
+// ruler's quarters go (End is the count of them when nothing is blocked to the right); nothing
 // when `within` holds a blocked quarter itself.
 std::optional<TQuarterSpan> FreeAround(const TRulerQuarters& blocked, TQuarterSpan within);
+// The same run with its ends on whole steps: a step that reaches into blocked time is not free.
+std::optional<TQuarterSpan> FreeSteps(const TRulerQuarters& blocked, TQuarterSpan within, int step);
 
 // A new range's quarters, selected from the step at `anchor`, held to the free run around that
 // step: a selection stops at blocked time on either side. Empty when the anchor's step is

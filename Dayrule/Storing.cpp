@@ -15,7 +15,6 @@
 #include "platform/text/DateTime.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace vcl {
@@ -35,8 +34,7 @@ void SetLines(TStringList& list, const std::vector<std::string>& lines) {
 TClockArc ArcOfRange(const TDayrule& r, int i) {
     if (auto arc = ClockArcOf((*r.SelectedStart())[i], (*r.SelectedEnd())[i])) return *arc;
     const TQuarterSpan s = r.RangeQuarters(i);
-    return {ClockQuarterOf(r.StartHour(), s.Start),
-            std::clamp(s.End - s.Start, 0, kDayQuarters - 1)};
+    return {ClockQuarterOf(r.StartHour(), s.Start), s.End - s.Start};
 }
 
 } // namespace
@@ -64,26 +62,24 @@ TQuarterSpan TDayrule::BlockedOnAxis(int x) const {
         return {};
     const int q = g.QuarterAt(x);
     if (!QuarterBlocked(q)) return {};
-    TQuarterSpan run{q, q + 1};
+    TQuarterSpan run{q, q};
     while (run.Start > 0 && QuarterBlocked(run.Start - 1)) --run.Start;
     while (run.End < g.QuarterCount() && QuarterBlocked(run.End)) ++run.End;
     return run;
 }
 
 // A drag's pointer, held to the free run around the step its press took.
+// The press's step is what a click there selects; from one in blocked time, or on a ruler without
+// a grid, nothing is stored, and the band may go where the pointer goes.
 int TDayrule::HeldDragX(int x) const {
     if (FRules.Blocked.none()) return x;
+    const TSelection press = SelectionOnAxis(FDragStartX, FDragStartX);
+    if (!press.Valid) return x;
     const RulerGeometry g = Geometry();
-    if (!g.HasGrid()) return x;
-    const int step = GridStepQuarters(FHalfHourIncrements);
-    const int last = g.Width() - 2;
-    const int anchor =
-        g.QuarterAt(SnapToGrid(g, FHalfHourIncrements, std::clamp(+FDragStartX, 2, last)));
-    const TQuarterSpan held = HoldSelection(BlockedOnRuler(FRules.Blocked, FStartHour),
-                                            {INT_MIN / 2, INT_MAX / 2}, anchor, step);
-    if (held.Start >= held.End) return x;
-    return std::clamp(x, std::max(g.QuarterX(std::max(held.Start, 0)), 2),
-                      std::max(std::min(g.QuarterX(std::min(held.End, 4 * 24 + 2)) - 1, last), 2));
+    const int anchor = g.QuarterAt(press.Left), step = GridStepQuarters(FHalfHourIncrements);
+    const std::optional<TQuarterSpan> free =
+        FreeSteps(BlockedOnRuler(FRules.Blocked, FStartHour), {anchor, anchor + step}, step);
+    return free ? std::clamp(x, g.QuarterX(free->Start), g.QuarterX(free->End)) : x;
 }
 
 int TDayrule::RangeIn(const TDayQuarters& quarters) const {
@@ -104,6 +100,11 @@ void TDayrule::SetLists(const TRangeLists& lists) {
     Invalidate();
 }
 
+void TDayrule::CancelGesture() {
+    if (FDragging) CancelDrag();
+    CancelKeySelection();
+}
+
 bool TDayrule::Refuse(TRuleVerdict why) {
     MessageBeep(0);
     return Raise(OnRangeRefused, why);
@@ -111,7 +112,6 @@ bool TDayrule::Refuse(TRuleVerdict why) {
 
 TDayrule::TRulesApplied TDayrule::ApplyRules(int placed, int before) {
     TRulesApplied out{TRuleVerdict::Stored, placed};
-    if (placed < 0 || placed >= RangeCount()) return out;
     const TRangeRules& rules = FRules;
     if (const TRuleVerdict v = CheckPlaced(rules, ArcOfRange(*this, placed));
         v != TRuleVerdict::Stored)
@@ -125,10 +125,12 @@ TDayrule::TRulesApplied TDayrule::ApplyRules(int placed, int before) {
             out.Merged = true;
         }
         break;
-    case TOverlapRule::Trim:
-        out.Trimmed = TrimAround(placed, &out.Placed);
-        if (out.Trimmed < 0) return {TRuleVerdict::TooShort};
+    case TOverlapRule::Trim: {
+        const std::optional<int> cut = TrimAround(placed, &out.Placed);
+        if (!cut) return {TRuleVerdict::TooShort};
+        out.Trimmed = *cut;
         break;
+    }
     case TOverlapRule::Forbid: {
         const TClockArc arc = ArcOfRange(*this, placed);
         for (int i = 0; i < RangeCount(); ++i)
@@ -142,9 +144,9 @@ TDayrule::TRulesApplied TDayrule::ApplyRules(int placed, int before) {
 
 // Takes what range `placed` covers out of every other range the texts of which say clock time;
 // a range it covers whole goes, one it cuts in two becomes two, the second after the first. The
-// cut ends take the grid's texts, the others keep theirs. Returns how many ranges it cut, or -1
-// when a piece would be shorter than the minimum (nothing is changed then).
-int TDayrule::TrimAround(int placed, int* placedAfter) {
+// cut ends take the grid's texts, the others keep theirs. Returns how many ranges it cut, or
+// nothing when a piece would be shorter than the minimum (nothing is changed then).
+std::optional<int> TDayrule::TrimAround(int placed, int* placedAfter) {
     const int n = RangeCount();
     const TClockArc cut = ArcOfRange(*this, placed);
     TRangeLists now;
@@ -163,7 +165,7 @@ int TDayrule::TrimAround(int placed, int* placedAfter) {
         }
         ++cutCount;
         for (const TPiece& piece : CutAway(*arc, cut)) {
-            if (FRules.MinimumQuarters > 1 && piece.Arc.Length < FRules.MinimumQuarters) return -1;
+            if (piece.Arc.Length < FRules.MinimumQuarters) return std::nullopt;
             now.Starts.push_back(piece.OwnStart ? start : ClockQuarterText(*this, piece.Arc.Start));
             now.Ends.push_back(piece.OwnEnd ? end : ClockQuarterText(*this, piece.Arc.End()));
             now.Kinds.push_back(kind);

@@ -56,12 +56,8 @@ void DayruleWidgetPrivate::RecordUserChange() {
 
 void DayruleWidgetPrivate::RestoreLists(const vcl::TRangeLists& lists) {
     // A drag or a key selection in progress goes first: it was made on the ranges being replaced.
-    if (FRuler->Dragging() || FRuler->KeySelecting()) {
-        vcl::Word escape = vcl::VK_ESCAPE;
-        FRuler->KeyDown(escape, 0);
-    }
+    FRuler->CancelGesture();
     FRuler->SetLists(lists);
-    FHost->Present();
     FPointer->AfterKey();
     ReportRanges();
 }
