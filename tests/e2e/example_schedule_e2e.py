@@ -13,6 +13,7 @@ Needs Xvfb, xdotool and xwd, and libX11 for the close request. Standard library 
 """
 
 import sys
+import time
 
 from example_e2e import ExampleSession, Ruler, clock, close_and_report
 from harness import expect, main_in_xvfb
@@ -43,6 +44,10 @@ def run(display, program, output):
 
         # Meeting, then 09:30 to 10:00 with Ctrl: the Work range is cut in two around it.
         s.xdo("key", "alt+t")
+        # A button's key clicks it as an animated click does, a tenth of a second later: the
+        # legend has chosen Meeting once that time has passed and the window answers again.
+        time.sleep(0.3)
+        s.answer_time("the legend's key")
         trimmed = (f"ranges: {clock(4)} - {clock(6)}, {clock(8)} - {clock(12)}, "
                    f"{clock(6)} - {clock(8)} Meeting")
         s.drag(r.path(column(6), column(7)), ctrl=True)
