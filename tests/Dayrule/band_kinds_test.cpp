@@ -86,7 +86,7 @@ TEST_F(BandKindsTest, BlockedTimeIsAHatchOverTheBandsBlockRows) {
     const TSurface designed = Designed({"03:00"}, {"03:30"});
     Block(5, 10); // 01:15 to 02:30, columns 82 to 162
     const TColor tint = RGB(0xA8, 0xA8, 0xC7), hatch = RGB(0x60, 0x60, 0xDF);
-    for (int y = 41; y < 54; ++y)
+    for (int y = 41; y < 55; ++y)
         for (int x = 84; x < 97; ++x)
             ASSERT_EQ(At(x, y), (x + y) % 8 == 0 ? hatch : tint) << x << "," << y;
     for (int t : {82, 98, 114, 130, 146}) {
@@ -99,6 +99,39 @@ TEST_F(BandKindsTest, BlockedTimeIsAHatchOverTheBandsBlockRows) {
     EXPECT_TRUE(SameArea(S(), designed, Rect(0, 0, 81, 58)));
     EXPECT_TRUE(SameArea(S(), designed, Rect(164, 0, 772, 58)));
     EXPECT_TRUE(SameArea(S(), designed, Rect(0, 0, 772, 40))) << "the bands above";
+}
+
+// Worked by hand: the tint is b + (l - b) x 32 / 256 and the lines b + (l - b) x 128 / 256 of
+// the background b and the line colour l, channel by channel, the division dropping what is
+// left over.
+TEST_F(BandKindsTest, TheHatchsColoursOverPalettesOfEveryKind) {
+    struct Case {
+        TColor back, line, tint, hatch;
+    } cases[] = {
+        {RGB(0, 0, 0), RGB(255, 255, 255), RGB(31, 31, 31), RGB(127, 127, 127)},
+        {RGB(1, 1, 1), RGB(255, 255, 255), RGB(32, 32, 32), RGB(128, 128, 128)},
+        {RGB(255, 255, 255), RGB(0, 0, 0), RGB(224, 224, 224), RGB(128, 128, 128)},
+        {RGB(0x20, 0x40, 0x80), RGB(0x80, 0x40, 0x20), RGB(0x2C, 0x40, 0x74),
+         RGB(0x50, 0x40, 0x50)},
+    };
+    for (const Case& c : cases) {
+        Designed({}, {});
+        Ruler->SetColor(c.back);
+        Ruler->SetLineColor(c.line);
+        Block(5, 10);
+        EXPECT_EQ(At(85, 43), c.hatch) << ColorText(c.back) << " on a hatch line";
+        EXPECT_EQ(At(86, 43), c.tint) << ColorText(c.back) << " between them";
+    }
+}
+
+TEST_F(BandKindsTest, BlockedTimeAtTheRulersEndsStaysOnTheRuler) {
+    const TSurface designed = Designed({}, {});
+    Block(0, 2);
+    EXPECT_EQ(At(10, 47), RGB(0xA8, 0xA8, 0xC7)) << "the first quarter's tint";
+    // 11:00 to 12:30 runs past the ruler's end at 12:00: the frame's last columns stay.
+    Block(44, 50);
+    EXPECT_EQ(At(760, 47), RGB(0xA8, 0xA8, 0xC7));
+    EXPECT_TRUE(SameArea(S(), designed, Rect(770, 0, 772, 58)));
 }
 
 TEST_F(BandKindsTest, OnADarkPaletteTheHatchIsLighterThanTheBackground) {

@@ -172,6 +172,10 @@ TEST_F(KindsTest, ACallInBlockedTimeIsRefused) {
     TDayQuarters lunch;
     lunch.set(3);
     EXPECT_EQ(Ruler->RangeIn(lunch), 0) << "what a host checks before it blocks time";
+    EXPECT_EQ(Store({"01:15"}, {"01:30"}, {}, true), TStoreResult{});
+    lunch.reset();
+    lunch.set(5);
+    EXPECT_EQ(Ruler->RangeIn(lunch), 1) << "the first range that holds any of it";
 }
 
 TEST_F(KindsTest, ListsGoBackAsTheyWere) {
@@ -186,6 +190,198 @@ TEST_F(KindsTest, ListsGoBackAsTheyWere) {
     EXPECT_TRUE(Ruler->PaintRequested());
     Paint();
     EXPECT_TRUE(SameAs(S(), shown));
+}
+
+} // namespace
+
+namespace {
+
+TEST(KindLines, AKindIsAWholeNumberFromZeroAsWritten) {
+    struct Case {
+        const char* line;
+        int kind;
+    } cases[] = {{"0", 0},  {"3", 3}, {"12", 12}, {"-1", 0}, {"x", 0},
+                 {"2x", 0}, {"", 0},  {" 1", 0},  {"1 ", 0}, {"99999999999", 0}};
+    for (const Case& c : cases) EXPECT_EQ(KindOfLine(c.line), c.kind) << "'" << c.line << "'";
+}
+
+// Blocked runs as the host asks for them at a column (for a tooltip), on the small ruler: quarter
+// q at columns 2 + 4q to 5 + 4q, twelve quarters to column 50.
+TEST_F(KindsTest, TheBlockedRunAtAColumn) {
+    struct Case {
+        const char* name;
+        int startHour, from, to; // clock quarters blocked
+        int x;
+        TQuarterSpan run;
+    } cases[] = {
+        {"the first column of the ruler", 0, 0, 3, 2, {0, 3}},
+        {"left of the ruler", 0, 0, 3, 1, {}},
+        {"inside the run", 0, 0, 3, 6, {0, 3}},
+        {"its last quarter", 0, 0, 3, 13, {0, 3}},
+        {"right of it", 0, 0, 3, 14, {}},
+        {"a run through the ruler's end stops there", 0, 10, 14, 46, {10, 12}},
+        {"the ruler's end column", 0, 10, 14, 50, {}},
+        {"a run from before midnight starts at the ruler's start", 0, 95, 98, 2, {0, 2}},
+        {"on a ruler from 22:00", 22, 90, 92, 14, {2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Small(false, c.startHour);
+        TRangeRules rules;
+        for (int q = c.from; q < c.to; ++q) rules.Blocked.set(static_cast<std::size_t>(q % 96));
+        Ruler->SetRules(rules);
+        EXPECT_EQ(Ruler->BlockedAt(c.x), c.run);
+    }
+}
+
+TEST_F(KindsTest, ARangeWhoseTextsSayNoTimeOverlapsWhereItShows) {
+    // "x" reads as the ruler's start: the range shows 00:00 to 01:00.
+    Rules(TOverlapRule::Forbid);
+    SetLists({"x"}, {"01:00"});
+    Gesture({10, 22}, mbLeft, ssCtrl);
+    EXPECT_EQ(Starts(), Texts{"x"}) << "00:30 to 01:30 overlaps it";
+    Gesture({18, 30}, mbLeft, ssCtrl);
+    EXPECT_EQ(Starts(), (Texts{"x", "01:00"})) << "01:00 to 02:00 touches it";
+}
+
+// What the user's change was, for the undo step's text: on the small ruler, editing on for the
+// edits.
+TEST_F(KindsTest, TheLastChangeSaysWhatTheUserDid) {
+    using C = TChangeAction;
+    struct Case {
+        const char* name;
+        TOverlapRule rule;
+        Texts starts, ends;
+        std::vector<int> xs;
+        TShiftState shift;
+        TMouseButton button;
+        C action;
+        const char *was, *now;
+        bool merged;
+        const char* joined;
+        int trimmed;
+    } cases[] = {
+        {"a new range",
+         TOverlapRule::Allow,
+         {},
+         {},
+         {18, 30},
+         0,
+         mbLeft,
+         C::Replace,
+         " - ",
+         "01:00 - 02:00",
+         false,
+         " - ",
+         0},
+        {"one added",
+         TOverlapRule::Allow,
+         {"00:00"},
+         {"00:30"},
+         {18, 30},
+         ssCtrl,
+         mbLeft,
+         C::Append,
+         " - ",
+         "01:00 - 02:00",
+         false,
+         " - ",
+         0},
+        {"an edge",
+         TOverlapRule::Allow,
+         {"00:00"},
+         {"00:30"},
+         {10, 18},
+         0,
+         mbLeft,
+         C::Resize,
+         "00:00 - 00:30",
+         "00:00 - 01:00",
+         false,
+         " - ",
+         0},
+        {"a move",
+         TOverlapRule::Allow,
+         {"00:00"},
+         {"00:30"},
+         {6, 14},
+         0,
+         mbLeft,
+         C::Move,
+         "00:00 - 00:30",
+         "00:30 - 01:00",
+         false,
+         " - ",
+         0},
+        {"a removal",
+         TOverlapRule::Allow,
+         {"00:00"},
+         {"00:30"},
+         {6},
+         0,
+         mbRight,
+         C::Remove,
+         "00:00 - 00:30",
+         " - ",
+         false,
+         " - ",
+         0},
+        {"a join",
+         TOverlapRule::Merge,
+         {"00:00"},
+         {"01:00"},
+         {18, 30},
+         ssCtrl,
+         mbLeft,
+         C::Append,
+         " - ",
+         "01:00 - 02:00",
+         true,
+         "00:00 - 02:00",
+         0},
+        {"a trim of two",
+         TOverlapRule::Trim,
+         {"00:00", "01:30"},
+         {"01:15", "02:30"},
+         {14, 34},
+         ssCtrl,
+         mbLeft,
+         C::Append,
+         " - ",
+         "00:45 - 02:15",
+         false,
+         " - ",
+         2},
+        {"a trim that cuts nothing",
+         TOverlapRule::Trim,
+         {"00:00"},
+         {"00:30"},
+         {18, 30},
+         ssCtrl,
+         mbLeft,
+         C::Append,
+         " - ",
+         "01:00 - 02:00",
+         false,
+         " - ",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ruler->SetEditRanges(c.action == C::Resize || c.action == C::Move || c.action == C::Remove);
+        Rules(c.rule);
+        SetLists(c.starts, c.ends);
+        Ruler->SelectedKind()->Clear();
+        Gesture(c.xs, c.button, c.shift);
+        const TRangeChange& change = Ruler->LastChange();
+        EXPECT_EQ(change.Action, c.action);
+        EXPECT_EQ(change.WasStart + " - " + change.WasEnd, c.was);
+        EXPECT_EQ(change.NowStart + " - " + change.NowEnd, c.now);
+        EXPECT_EQ(change.Merged, c.merged);
+        EXPECT_EQ(change.JoinedStart + " - " + change.JoinedEnd, c.joined);
+        EXPECT_EQ(change.Trimmed, c.trimmed);
+        EXPECT_EQ(change.Kind, 0);
+    }
 }
 
 } // namespace

@@ -93,6 +93,10 @@ TEST(Rules, BlockedTimeOnTheRulerFollowsItsStartHour) {
     const TRulerQuarters late = BlockedOnRuler(Clock(0, 2), 22);
     EXPECT_TRUE(late[8] && late[9] && !late[7] && !late[10]);
     EXPECT_TRUE(BlockedOnRuler({}, 5).none());
+    // From 12:00, 12:00 to 13:00 is the ruler's first hour, and again its two quarters past a
+    // whole day.
+    const TRulerQuarters noon = BlockedOnRuler(Clock(48, 52), 12);
+    for (int q = 0; q < 98; ++q) EXPECT_EQ(noon[q], q < 4 || q >= 96) << q;
 }
 
 TEST(Rules, FreeTimeAroundASpan) {

@@ -112,7 +112,8 @@ TEST_F(WidgetSchedule, ADragTakesTheCurrentKind) {
     ASSERT_TRUE(ruler.setRanges({}));
     ASSERT_TRUE(ruler.setKinds({DayruleKind("Comfort")}));
     EXPECT_EQ(ruler.currentKind(), 0) << "kind 1 has gone from the table";
-    EXPECT_EQ(current.count(), 2);
+    ASSERT_EQ(current.count(), 2);
+    EXPECT_EQ(current.back().at(0).toInt(), 0);
 }
 
 TEST_F(WidgetSchedule, BlockedTimeIsRefusedToCallsAndStopsDrags) {
@@ -144,6 +145,31 @@ TEST_F(WidgetSchedule, BlockedTimeIsRefusedToCallsAndStopsDrags) {
     EXPECT_EQ(blockedChanged.count(), 2);
 }
 
+TEST_F(WidgetSchedule, BlockedRangesAreClockTimeAcrossMidnightToo) {
+    ASSERT_TRUE(
+        ruler.setBlockedRanges({{QTime(12, 0), QTime(13, 0)}, {QTime(23, 0), QTime(1, 0)}}));
+    struct Case {
+        QTime start, end;
+        bool stored;
+    } cases[] = {
+        {QTime(12, 30), QTime(12, 45), false}, {QTime(11, 0), QTime(12, 0), true},
+        {QTime(13, 0), QTime(14, 0), true},    {QTime(23, 45), QTime(0, 0), false},
+        {QTime(0, 30), QTime(0, 45), false},   {QTime(1, 0), QTime(2, 0), true},
+        {QTime(22, 0), QTime(23, 0), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ruler.addRange(c.start, c.end).ok(), c.stored)
+            << c.start.toString().toStdString() << " to " << c.end.toString().toStdString();
+}
+
+TEST_F(WidgetSchedule, TheCursorFollowsNewBlockedTimeWherethePointerRests) {
+    EXPECT_EQ(CursorAt(90, 45), Qt::IBeamCursor);
+    ASSERT_TRUE(ruler.setBlockedRanges({{QTime(1, 0), QTime(2, 0)}}));
+    const QWidget* under = window.Window().childAt(window.At(90, 45));
+    ASSERT_TRUE(under && under->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(under->cursor().shape(), Qt::ForbiddenCursor) << "without the pointer moving";
+}
+
 TEST_F(WidgetSchedule, TheRulesAreProperties) {
     QSignalSpy rule(&ruler, &DayruleWidget::overlapRuleChanged);
     QSignalSpy merge(&ruler, &DayruleWidget::mergeRangesChanged);
@@ -165,6 +191,13 @@ TEST_F(WidgetSchedule, TheRulesAreProperties) {
     EXPECT_EQ(maximum.count(), 0) << "clamps to 0, as it was";
     ruler.setMaximumRanges(3);
     EXPECT_EQ(maximum.count(), 1);
+    ruler.setMinimumLength(4);
+    ASSERT_EQ(minimum.count(), 2);
+    EXPECT_EQ(minimum.back().at(0).toInt(), 4);
+    QSignalSpy undoable(&ruler, &DayruleWidget::undoableCallsChanged);
+    ruler.setUndoableCalls(true);
+    ruler.setUndoableCalls(true);
+    EXPECT_EQ(undoable.count(), 1);
     EXPECT_TRUE(ruler.setProperty("overlapRule", QVariant::fromValue(Rule::Forbid)));
     EXPECT_EQ(ruler.overlapRule(), Rule::Forbid);
 }

@@ -52,6 +52,8 @@ struct UndoCase {
     Ranges after;
     // A trim that leaves the time covered as it was shows the same picture.
     bool samePicture = false;
+    // The table of kinds is set (kind 0 "Comfort", kind 1 "Eco"), as it is for a current kind.
+    bool kinds = false;
 };
 
 constexpr auto Ctrl = Qt::ControlModifier;
@@ -159,6 +161,28 @@ const UndoCase kCases[] = {
      "Add 01:00-02:00, trimming another range",
      {{T(0), T(1)}, {T(2), T(3)}, {T(1), T(2)}},
      true},
+    {"a trim of two",
+     Rule::Trim,
+     false,
+     0,
+     {{T(0), T(1, 15)}, {T(1, 30), T(3)}},
+     [](RulerWindow& w) {
+         w.Drag({50, 45}, {140, 45}, Ctrl);
+     },
+     "Add 00:45-02:15, trimming 2 ranges",
+     {{T(0), T(0, 45)}, {T(2, 15), T(3)}, {T(0, 45), T(2, 15)}}},
+    {"a new range of the named kind 0",
+     Rule::Allow,
+     false,
+     0,
+     {},
+     [](RulerWindow& w) {
+         w.Drag({70, 45}, {120, 45});
+     },
+     "Set 01:00-02:00 Comfort",
+     {{T(1), T(2)}},
+     false,
+     true},
     {"a trim of another kind",
      Rule::Trim,
      false,
@@ -180,7 +204,7 @@ TEST_P(WidgetUndo, OneCommandPutsBackTheRangesAndThePicture) {
     QUndoStack stack;
     ruler.setUndoStack(&stack);
     // Kinds only where the case uses them: a kind with a name names its ranges in the texts.
-    if (c.currentKind != 0) {
+    if (c.kinds || c.currentKind != 0) {
         ASSERT_TRUE(ruler.setKinds({DayruleKind("Comfort"), DayruleKind("Eco", QColor(0x20A040))}));
     }
     ruler.setOverlapRule(c.rule);
@@ -265,6 +289,47 @@ TEST(WidgetUndoCalls, TheKeysUndoAndRedoOnlyWithAStack) {
     Type(window.Window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ruler.rangeCount(), 2);
     EXPECT_EQ(stack.count(), 1) << "the stack keeps what it has";
+}
+
+// The keys go on to the window where the widget does not take them: without a stack, read
+// only; with one, the widget takes them, during a drag too (which they leave alone).
+TEST(WidgetUndoCalls, TheWindowGetsTheKeysOnlyWhereTheWidgetHasNoUseForThem) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    Activate(window.Window());
+    struct Watch : QObject {
+        int keys = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            keys += e->type() == QEvent::KeyPress;
+            return false;
+        }
+    } watch;
+    window.Window().installEventFilter(&watch);
+    window.Drag({70, 45}, {120, 45});
+    auto typed = [&](Qt::Key key = Qt::Key_Z) {
+        watch.keys = 0;
+        Type(window.Window(), key, Qt::ControlModifier);
+        return watch.keys;
+    };
+    // The window's filter sees Ctrl, which no widget takes, and the key when the widget passes it
+    // on; Ctrl+Left the ruler takes.
+    const int taken = typed(Qt::Key_Left);
+    const int passedOn = typed();
+    EXPECT_GT(passedOn, taken) << "no stack";
+    QUndoStack stack;
+    ruler.setUndoStack(&stack);
+    window.Drag({200, 45}, {250, 45}, Qt::ControlModifier);
+    EXPECT_EQ(typed(), taken) << "undone";
+    EXPECT_EQ(ruler.rangeCount(), 1);
+    ruler.setReadOnly(true);
+    EXPECT_EQ(typed(), passedOn) << "read only";
+    ruler.setReadOnly(false);
+    window.Press({300, 45});
+    window.Move({340, 45});
+    EXPECT_EQ(typed(), taken) << "during a drag";
+    window.Release({340, 45});
+    EXPECT_EQ(ruler.rangeCount(), 1) << "the drag replaced the ranges; nothing was undone";
+    EXPECT_EQ(stack.index(), 1);
 }
 
 TEST(WidgetUndoCalls, AnUndoDuringADragCancelsIt) {
