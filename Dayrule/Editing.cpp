@@ -5,6 +5,7 @@
 
 #include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
+#include "Dayrule/Rules.h"
 #include "platform/pixels/Geometry.h"
 #include "platform/text/DateTime.h"
 
@@ -69,6 +70,8 @@ TPressHit TDayrule::PressOnAxis(int x, int y, TMouseButton button) const {
             return {button == mbRight ? TPressAction::Remove : part, i};
         }
     }
+    // Blocked time takes no press that would select there.
+    if (BlockedOnAxis(x).End > 0) return {};
     return {TPressAction::NewRange, -1};
 }
 
@@ -90,9 +93,12 @@ void TDayrule::BeginEdit(TMouseButton button, int x, int y) {
 
 // The pointer's x is held to 16 bits first, as every coordinate of the ruler is: far off the
 // ruler it moves the range no further, and the distance cannot overflow.
+// Then held to the minimum length and off blocked time (Rules.h).
 TQuarterSpan TDayrule::EditedSpan(int x) const {
-    return EditedSpanOf(FEdit.Action, FEdit.Was, Clamp16(x) - FEdit.PressX, Geometry(),
-                        FHalfHourIncrements);
+    const TQuarterSpan now = EditedSpanOf(FEdit.Action, FEdit.Was, Clamp16(x) - FEdit.PressX,
+                                          Geometry(), FHalfHourIncrements, FRules.MinimumQuarters);
+    return HoldEdit(BlockedOnRuler(FRules.Blocked, FStartHour), FEdit.Action, FEdit.Was, now,
+                    GridStepQuarters(FHalfHourIncrements));
 }
 
 // The band over the quarters the range would take, as the ruler will show it (a range shown in
@@ -161,7 +167,13 @@ TSelection TDayrule::EditTexts(const TEdit& edit, TQuarterSpan span) const {
             start = QuarterToTimeText(Clamp16(span.Start));
         if (edit.Action != TPressAction::ResizeLeft) end = QuarterToTimeText(Clamp16(span.End));
     }
-    if (!inPart) return TextsFor(span, std::move(start), std::move(end));
+    if (!inPart) {
+        // Nor is an edit made whose texts would say no time: the whole day, which no pair says.
+        TSelection s = TextsFor(span, std::move(start), std::move(end));
+        const std::optional<TClockArc> now = ClockArcOf(s.Start, s.End);
+        if (now && now->Length == 0) s.Valid = false;
+        return s;
+    }
     const RulerGeometry g = Geometry();
     const TQuarterSpan shown = SpanOfTexts(start, end);
     TSelection s;
@@ -211,15 +223,29 @@ bool TDayrule::CommitEdit(const TEdit& edit) {
     if (!texts.Valid) return true;
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
-    const std::vector<std::string> startsBefore = starts.Lines(), endsBefore = ends.Lines();
+    const TRangeLists before = Lists();
+    TRulesApplied applied;
     {
         const TMarksOff off(*this);
         starts.Put(edit.Index, texts.Start);
         ends.Put(edit.Index, texts.End);
-        if (FMergeRanges) MergeAround(edit.Index);
+        applied = ApplyRules(edit.Index, RangeCount());
+        if (applied.Verdict != TRuleVerdict::Stored) SetLists(before);
         RedrawBand();
     }
-    const bool changed = starts.Lines() != startsBefore || ends.Lines() != endsBefore;
+    if (applied.Verdict != TRuleVerdict::Stored) return Refuse(applied.Verdict);
+    const int placed = applied.Placed;
+    FLastChange = {edit.Action == TPressAction::Move ? TChangeAction::Move : TChangeAction::Resize,
+                   before.Starts[static_cast<std::size_t>(edit.Index)],
+                   before.Ends[static_cast<std::size_t>(edit.Index)],
+                   texts.Start,
+                   texts.End,
+                   RangeKind(placed),
+                   applied.Merged,
+                   applied.Merged ? starts[placed] : std::string(),
+                   applied.Merged ? ends[placed] : std::string(),
+                   applied.Trimmed};
+    const bool changed = Lists() != before;
     return !changed || Raise(OnRangesChanged);
 }
 

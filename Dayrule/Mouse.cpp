@@ -24,7 +24,9 @@ void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     FDragStartX = FDragEndX = Clamp16(axis);
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
-    if (PressStartsDrag(x, y)) FDragging = true;
+    // Blocked time takes no press: nothing may be stored there.
+    if (PressStartsDrag(x, y) && PressOnAxis(axis, y, button).Action != TPressAction::None)
+        FDragging = true;
     BeginEdit(button, axis, y);
     TPaintBox::MouseDown(button, shift, x, y);
 }
@@ -34,7 +36,7 @@ void TDayrule::MouseMove(TShiftState shift, int x, int y) {
     if (FDragging && !TrackEdit(axis)) {
         int end = std::max(axis, 2);
         end = std::min(end, Width() - 2);
-        FDragEndX = Clamp16(end);
+        FDragEndX = Clamp16(HeldDragX(end));
         ShowBand({FDragStartX, FDragTop, FDragEndX, FDragBottom});
     }
     TPaintBox::MouseMove(shift, x, y);

@@ -294,6 +294,7 @@ void TDayrule::PaintRanges() {
     }
     surface.Compose(layers.Plain, layers.Blocked, layers.Band.Top, layers.Band.Bottom,
                     {blockColumns.data(), columns});
+    PaintKindsAndBlocked();
 }
 
 void TDayrule::FillRange(const TRect& rect) {

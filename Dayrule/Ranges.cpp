@@ -100,8 +100,12 @@ bool TDayrule::DeleteRange(int index) {
     if (index < 0 || index >= RangeCount()) return true;
     {
         const TMarksOff off(*this);
+        FLastChange = {
+            TChangeAction::Remove, (*FSelectedStart)[index], (*FSelectedEnd)[index], {}, {},
+            RangeKind(index)};
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
+        DeleteKindLine(index);
         RedrawBand();
     }
     return Raise(OnRangesChanged);

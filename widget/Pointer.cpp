@@ -3,6 +3,7 @@
 #include "platform/qt/WidgetSurface.h"
 #include "widget/PointerShape.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -28,6 +29,7 @@ void PointerFeedback::Follow(int x, int y) {
 bool PointerFeedback::ShowTip(const QHelpEvent& event) {
     const vcl::TPoint at = FView.ClientPixel(event.pos());
     if (FRuler.Dragging() || !FRuler.InSelectionBand(at.X, at.Y)) return false;
+    if (ShowScheduleTip(event, QPoint(at.X, at.Y))) return true;
     const std::string text = FRuler.PressText(at.X, at.Y);
     if (text.empty()) return false;
     // The step under the pointer, in the band's rows: the tip goes when the pointer leaves it,
@@ -38,6 +40,36 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
                              QPoint(step.Right - 1, g.DragBottom() - 1))
                            .translated(FView.Origin());
     QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FWidget, area);
+    FTip = Tip::Press;
+    return true;
+}
+
+// Over blocked time the tip says so and which span it is; over a block whose kind has a name,
+// it names the range and its kind.
+bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
+    const vcl::RulerGeometry g = FRuler.Geometry();
+    const int top = g.Height() - g.BandHeight(), bottom = g.DragBottom() - 1;
+    auto clock = [&](int q) {
+        return QString::fromStdString(FRuler.QuarterToTimeText(static_cast<std::int16_t>(q)));
+    };
+    QString text;
+    QRect area;
+    if (const vcl::TQuarterSpan blocked = FRuler.BlockedAt(at.x()); blocked.End > 0) {
+        //: A tooltip over time where no range may lie: its first and last time.
+        text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
+                   .arg(clock(blocked.Start), clock(blocked.End));
+        const vcl::TRect run =
+            g.ScreenRect({g.QuarterX(blocked.Start), top, g.QuarterX(blocked.End), bottom + 1});
+        area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
+    } else if (const int range = FRuler.PressAt(at.x(), at.y()).Index;
+               range >= 0 && !FRuler.Kinds().empty()) {
+        text = QString::fromStdString(FRuler.RangeName(range));
+        const vcl::TRect block = FRuler.RangeRect(range);
+        area = QRect(QPoint(block.Left, top), QPoint(block.Right - 1, bottom));
+    } else {
+        return false;
+    }
+    QToolTip::showText(event.globalPos(), text, &FWidget, area.translated(FView.Origin()));
     FTip = Tip::Press;
     return true;
 }

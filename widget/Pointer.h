@@ -46,6 +46,7 @@ public:
     void CursorChanged();
 
 private:
+    bool ShowScheduleTip(const QHelpEvent& event, QPoint at);
     void FollowShape(int x, int y);
     void ShowShape(std::optional<Qt::CursorShape> shape);
     void FollowDrag(int x, int y);

@@ -78,6 +78,26 @@
         <extracomment>A refusal of one kind: %1 is its kind number, %2 the reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it lies in blocked time</source>
+        <extracomment>Why a range was refused: it lies in time the application blocked (a lunch hour).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or what it leaves of another range, is shorter than the minimum</source>
+        <extracomment>Why a range was refused: it, or what trimming it off would leave of another range, is shorter than the shortest range the application allows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one range more than the most the ruler keeps</source>
+        <extracomment>Why a range was refused: the application allows no more ranges.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it overlaps another range</source>
+        <extracomment>Why a range was refused: it overlaps another, and the application forbids overlaps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DayruleWidget</name>
@@ -124,6 +144,65 @@
     <message>
         <source>Time ruler</source>
         <extracomment>What a screen reader calls the ruler, a list of time ranges.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked %1 - %2</source>
+        <extracomment>A tooltip over time where no range may lie: its first and last time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <extracomment>An undo step: a new range, %1, in place of the others.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>An undo step: a range, %1 (&quot;09:00-10:30&quot;), added to the others.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize %1 to %2</source>
+        <extracomment>An undo step: an edge of range %1 dragged, making it %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <extracomment>An undo step: range %1 moved along the ruler to %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>An undo step: range %1 removed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, merged into %2</source>
+        <extracomment>An undo step, %1, whose range joined the ranges it touched into %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, trimming another range</source>
+        <extracomment>An undo step, %1, whose range cut away a part of one other range.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, trimming %2 ranges</source>
+        <extracomment>An undo step, %1, whose range cut away parts of %2 other ranges.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set ranges</source>
+        <extracomment>An undo step: the application replaced all ranges.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A range&apos;s times and the name of its kind, as a screen reader and the tooltips say them: %1 the times (&quot;09:00 to 10:30&quot;), %2 the kind (&quot;Comfort&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,14 +3,26 @@
 // around a QSlider where the ruler is, so that bench/startup.sh times the same program with and
 // without the ruler. It offers what the example calls and does nothing with it.
 
+#include <QColor>
 #include <QList>
 #include <QSlider>
 #include <QString>
 #include <QTime>
 
+class QUndoStack;
+
 struct DayruleRange {
+    DayruleRange() = default;
+    DayruleRange(QTime s, QTime e, int k = 0) : start(s), end(e), kind(k) {}
     QTime start;
     QTime end;
+    int kind = 0;
+};
+
+struct DayruleKind {
+    explicit DayruleKind(QString n, QColor c = {}) : name(std::move(n)), color(std::move(c)) {}
+    QString name;
+    QColor color;
 };
 
 class DayruleResult {
@@ -25,10 +37,21 @@ public:
     // As high as the ruler, so that the window is laid out as the example's is.
     DayruleWidget() : QSlider(Qt::Horizontal) { setFixedHeight(58); }
 
+    enum class OverlapRule { Allow, Merge, Trim, Forbid };
+    Q_ENUM(OverlapRule)
+
     void setStartHour(int) {}
     DayruleResult addRange(QTime, QTime) { return {}; }
+    DayruleResult addRange(const DayruleRange&) { return {}; }
     DayruleResult removeRange(int) { return {}; }
     QList<DayruleRange> ranges() const { return {}; }
+    void setUndoStack(QUndoStack*) {}
+    void setUndoableCalls(bool) {}
+    DayruleResult setKinds(const QList<DayruleKind>&) { return {}; }
+    int currentKind() const { return 0; }
+    QColor selectedColor() const { return Qt::blue; }
+    DayruleResult setBlockedRanges(const QList<DayruleRange>&) { return {}; }
+    void setOverlapRule(OverlapRule) {}
 
 public Q_SLOTS:
     void setEditRanges(bool on) {
@@ -37,12 +60,16 @@ public Q_SLOTS:
     void setMergeRanges(bool on) {
         if (on != m_merge) emit mergeRangesChanged(m_merge = on);
     }
+    void setCurrentKind(int) {}
 
 Q_SIGNALS:
     void editRangesChanged(bool on);
     void mergeRangesChanged(bool on);
     void rangesChanged();
     void rangeSelected(QTime start, QTime end, bool appended);
+    void currentKindChanged(int kind);
+    void overlapRuleChanged(DayruleWidget::OverlapRule rule);
+    void rangeRefused(const DayruleResult& result);
 
 private:
     bool m_edit = false;
