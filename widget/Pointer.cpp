@@ -46,29 +46,35 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
 
 // Over blocked time the tip says so and which span it is; over a block whose kind has a name,
 // it names the range and its kind.
-bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
-    const vcl::RulerGeometry g = FRuler.Geometry();
+bool ScheduleTip(const vcl::TDayrule& ruler, QPoint at, QString* text, QRect* area) {
+    const vcl::RulerGeometry g = ruler.Geometry();
     const int top = g.Height() - g.BandHeight(), bottom = g.DragBottom() - 1;
     auto clock = [&](int q) {
-        return QString::fromStdString(FRuler.QuarterToTimeText(static_cast<std::int16_t>(q)));
+        return QString::fromStdString(ruler.QuarterToTimeText(static_cast<std::int16_t>(q)));
     };
-    QString text;
-    QRect area;
-    if (const vcl::TQuarterSpan blocked = FRuler.BlockedAt(at.x()); blocked.End > 0) {
+    if (const vcl::TQuarterSpan blocked = ruler.BlockedAt(at.x()); blocked.End > 0) {
         //: A tooltip over time where no range may lie: its first and last time.
-        text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
-                   .arg(clock(blocked.Start), clock(blocked.End));
+        *text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
+                    .arg(clock(blocked.Start), clock(blocked.End));
         const vcl::TRect run =
             g.ScreenRect({g.QuarterX(blocked.Start), top, g.QuarterX(blocked.End), bottom + 1});
-        area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
-    } else if (const int range = FRuler.PressAt(at.x(), at.y()).Index;
-               range >= 0 && !FRuler.Kinds().empty()) {
-        text = QString::fromStdString(FRuler.RangeName(range));
-        const vcl::TRect block = FRuler.RangeRect(range);
-        area = QRect(QPoint(block.Left, top), QPoint(block.Right - 1, bottom));
-    } else {
-        return false;
+        *area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
+        return true;
     }
+    if (const int range = ruler.PressAt(at.x(), at.y()).Index;
+        range >= 0 && !ruler.Kinds().empty()) {
+        *text = QString::fromStdString(ruler.RangeName(range));
+        const vcl::TRect block = ruler.RangeRect(range);
+        *area = QRect(QPoint(block.Left, top), QPoint(block.Right - 1, bottom));
+        return true;
+    }
+    return false;
+}
+
+bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
+    QString text;
+    QRect area;
+    if (!ScheduleTip(FRuler, at, &text, &area)) return false;
     QToolTip::showText(event.globalPos(), text, &FWidget, area.translated(FView.Origin()));
     FTip = Tip::Press;
     return true;

@@ -2,6 +2,8 @@
 // blocked time, the rules of storing (minimum length, maximum number, overlap rule), and what the
 // user is shown when the rules refuse a gesture. The rules themselves are the ruler's
 // (Dayrule/Rules.h); the widget checks its typed input and hands them on.
+#include "widget/ScheduleRules.h"
+
 #include "platform/qt/GraphicHost.h"
 #include "platform/qt/QtFont.h"
 #include "widget/Pointer.h"
@@ -13,14 +15,39 @@
 #include <QCursor>
 #include <QToolTip>
 
-namespace {
+namespace dayrule_widget {
 
-// The quarters of the clock a blocked range covers; an end before the start runs past midnight.
+DayruleResult ListsOf(const QList<DayruleRange>& ranges, const QList<DayruleKind>& kinds, bool ampm,
+                      vcl::TRangeLists* lists, int first) {
+    for (int i = 0; i < ranges.size(); ++i) {
+        const int start = QuarterMinute(ranges[i].start), end = QuarterMinute(ranges[i].end);
+        const auto error = CheckRange(start, end, DayruleResult::InvalidTime);
+        if (error != DayruleResult::NoError) return DayruleResult(error, first + i);
+        if (!dayrule_schedule::HasKind(kinds, ranges[i].kind))
+            return DayruleResult(DayruleResult::NoSuchKind, first + i);
+        lists->Starts.push_back(ClockText(start, ampm));
+        lists->Ends.push_back(ClockText(end, ampm));
+        lists->Kinds.push_back(std::to_string(ranges[i].kind));
+    }
+    return {};
+}
+
+DayruleResult RoundBlocked(const QList<DayruleRange>& ranges, QList<DayruleRange>* rounded) {
+    for (int i = 0; i < ranges.size(); ++i) {
+        DayruleRange range;
+        const DayruleResult::Error error = dayrule_schedule::RoundRange(ranges[i], &range);
+        if (error != DayruleResult::NoError) return DayruleResult(error, i);
+        range.kind = 0;
+        rounded->append(range);
+    }
+    return {};
+}
+
 vcl::TDayQuarters QuartersOf(const QList<DayruleRange>& ranges) {
     vcl::TDayQuarters quarters;
     for (const DayruleRange& range : ranges) {
-        const int start = dayrule_widget::QuarterMinute(range.start) / 15;
-        const int end = dayrule_widget::QuarterMinute(range.end) / 15;
+        const int start = QuarterMinute(range.start) / 15;
+        const int end = QuarterMinute(range.end) / 15;
         for (int q = start; q != end; q = (q + 1) % 96) quarters.set(static_cast<std::size_t>(q));
     }
     return quarters;
@@ -36,7 +63,37 @@ std::vector<vcl::TRangeKind> RulerKinds(const QList<DayruleKind>& kinds) {
     return out;
 }
 
-} // namespace
+vcl::TOverlapRule RulerOverlap(DayruleWidget::OverlapRule rule) {
+    switch (rule) {
+    case DayruleWidget::OverlapRule::Allow:
+        break;
+    case DayruleWidget::OverlapRule::Merge:
+        return vcl::TOverlapRule::Merge;
+    case DayruleWidget::OverlapRule::Trim:
+        return vcl::TOverlapRule::Trim;
+    case DayruleWidget::OverlapRule::Forbid:
+        return vcl::TOverlapRule::Forbid;
+    }
+    return vcl::TOverlapRule::Allow;
+}
+
+DayruleWidget::OverlapRule WidgetOverlap(vcl::TOverlapRule rule) {
+    switch (rule) {
+    case vcl::TOverlapRule::Allow:
+        break;
+    case vcl::TOverlapRule::Merge:
+        return DayruleWidget::OverlapRule::Merge;
+    case vcl::TOverlapRule::Trim:
+        return DayruleWidget::OverlapRule::Trim;
+    case vcl::TOverlapRule::Forbid:
+        return DayruleWidget::OverlapRule::Forbid;
+    }
+    return DayruleWidget::OverlapRule::Allow;
+}
+
+} // namespace dayrule_widget
+
+using namespace dayrule_widget;
 
 // ---- the private side ----------------------------------------------------------------------
 
@@ -94,13 +151,7 @@ QList<DayruleRange> DayruleWidget::blockedRanges() const {
 
 DayruleResult DayruleWidget::setBlockedRanges(const QList<DayruleRange>& ranges) {
     QList<DayruleRange> blocked;
-    for (int i = 0; i < ranges.size(); ++i) {
-        DayruleRange rounded;
-        const DayruleResult::Error error = dayrule_schedule::RoundRange(ranges[i], &rounded);
-        if (error != DayruleResult::NoError) return DayruleResult(error, i);
-        rounded.kind = 0;
-        blocked.append(rounded);
-    }
+    if (const DayruleResult rounded = RoundBlocked(ranges, &blocked); !rounded) return rounded;
     const vcl::TDayQuarters quarters = QuartersOf(blocked);
     if (const int stored = d->Ruler().RangeIn(quarters); stored >= 0)
         return DayruleResult(DayruleResult::BlockedTime, stored);
@@ -143,17 +194,7 @@ void DayruleWidget::setMaximumRanges(int count) {
 }
 
 DayruleWidget::OverlapRule DayruleWidget::overlapRule() const {
-    switch (d->Ruler().Rules().Overlap) {
-    case vcl::TOverlapRule::Allow:
-        break;
-    case vcl::TOverlapRule::Merge:
-        return OverlapRule::Merge;
-    case vcl::TOverlapRule::Trim:
-        return OverlapRule::Trim;
-    case vcl::TOverlapRule::Forbid:
-        return OverlapRule::Forbid;
-    }
-    return OverlapRule::Allow;
+    return WidgetOverlap(d->Ruler().Rules().Overlap);
 }
 
 // mergeRanges is the rule Merge, so it follows.
@@ -161,20 +202,7 @@ void DayruleWidget::setOverlapRule(OverlapRule rule) {
     if (rule == overlapRule()) return;
     const bool merged = mergeRanges();
     vcl::TRangeRules rules = d->Ruler().Rules();
-    switch (rule) {
-    case OverlapRule::Allow:
-        rules.Overlap = vcl::TOverlapRule::Allow;
-        break;
-    case OverlapRule::Merge:
-        rules.Overlap = vcl::TOverlapRule::Merge;
-        break;
-    case OverlapRule::Trim:
-        rules.Overlap = vcl::TOverlapRule::Trim;
-        break;
-    case OverlapRule::Forbid:
-        rules.Overlap = vcl::TOverlapRule::Forbid;
-        break;
-    }
+    rules.Overlap = RulerOverlap(rule);
     d->Ruler().SetRules(rules);
     const bool mergedNow = mergeRanges();
     const QPointer<DayruleWidget> alive(this);

@@ -1,6 +1,7 @@
 // The widget's typed ranges over the ruler's two lists of clock texts.
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
+#include "widget/ScheduleRules.h"
 #include "widget/ScheduleTexts.h"
 #include "widget/WidgetPrivate.h"
 #include "widget/schedule/KindTable.h"
@@ -70,27 +71,6 @@ void DayruleWidgetPrivate::ReportRanges() {
 }
 
 // ---- the widget ----------------------------------------------------------------------------
-
-namespace {
-
-// The typed ranges as the ruler stores them, their kinds checked against the table; or why one
-// is refused, at its index plus `first`.
-DayruleResult ListsOf(const QList<DayruleRange>& ranges, const QList<DayruleKind>& kinds, bool ampm,
-                      vcl::TRangeLists* lists, int first = 0) {
-    for (int i = 0; i < ranges.size(); ++i) {
-        const int start = QuarterMinute(ranges[i].start), end = QuarterMinute(ranges[i].end);
-        const auto error = CheckRange(start, end, DayruleResult::InvalidTime);
-        if (error != DayruleResult::NoError) return DayruleResult(error, first + i);
-        if (!dayrule_schedule::HasKind(kinds, ranges[i].kind))
-            return DayruleResult(DayruleResult::NoSuchKind, first + i);
-        lists->Starts.push_back(ClockText(start, ampm));
-        lists->Ends.push_back(ClockText(end, ampm));
-        lists->Kinds.push_back(std::to_string(ranges[i].kind));
-    }
-    return {};
-}
-
-} // namespace
 
 QList<DayruleRange> DayruleWidget::ranges() const {
     return d->Ranges();

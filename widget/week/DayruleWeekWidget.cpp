@@ -2,6 +2,7 @@
 // and the events it follows.
 #include "platform/qt/Startup.h"
 #include "widget/RangeTexts.h"
+#include "widget/ScheduleTexts.h"
 #include "widget/week/WeekAccessible.h"
 #include "widget/week/WeekPrivate.h"
 
@@ -39,6 +40,10 @@ DayruleWeekWidgetPrivate::DayruleWeekWidgetPrivate(DayruleWeekWidget& widget) : 
         ruler->OnRangeSelected = [this, day](vcl::TObject*, const std::string& start,
                                              const std::string& end, bool appended) {
             Selected(day, start, end, appended);
+        };
+        // The ruler beeped; the week says why once the change is finished.
+        ruler->OnRangeRefused = [this, day](vcl::TObject*, vcl::TRuleVerdict why) {
+            Refused(day, DayruleResult(dayrule_widget::ErrorOf(why)));
         };
         // As in the day widget: labels that thin out at any width, even lines at any ratio. The
         // week shows no date.
@@ -241,8 +246,7 @@ void DayruleWeekWidget::setEditRanges(bool on) {
 
 void DayruleWeekWidget::setMergeRanges(bool on) {
     if (on == mergeRanges()) return;
-    d->ForEachRuler([on](vcl::TDayrule& r) { r.SetMergeRanges(on); });
-    emit mergeRangesChanged(on);
+    setOverlapRule(on ? DayruleWidget::OverlapRule::Merge : DayruleWidget::OverlapRule::Allow);
 }
 
 void DayruleWeekWidget::setReadOnly(bool on) {

@@ -7,6 +7,8 @@
 // program, keeps every range as it was; and as plain text, one line per range ("Mon
 // 09:00-17:00"), for anything that takes text.
 #include "dayrule/DayruleScheduleFile.h"
+#include "platform/components/Beep.h"
+#include "widget/ScheduleRules.h"
 #include "widget/week/WeekPrivate.h"
 #include "widget/week/WeekTexts.h"
 
@@ -14,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <algorithm>
 
 using dayrule_week::DayAt;
 using dayrule_week::kDays;
@@ -31,10 +34,23 @@ bool ClearsAll(const QKeyEvent& event) {
            event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier);
 }
 
-// The ranges of the first day of a copied schedule that has any: the one that was copied.
-QList<DayruleRange> CopiedRanges(const DayruleSchedule& schedule) {
-    for (int day = 0; day < kDays; ++day)
-        if (schedule.rangeCount(DayAt(day)) > 0) return schedule.ranges(DayAt(day));
+// The ranges of the first day of a copied schedule that has any: the one that was copied. Their
+// kinds go by name into the table they are pasted under; a name it lacks is refused there
+// (NoSuchKind), since its ranges would lose what they are.
+QList<DayruleRange> CopiedRanges(const DayruleSchedule& schedule, const QList<DayruleKind>& kinds) {
+    const QList<DayruleKind> copied = schedule.kinds();
+    for (int day = 0; day < kDays; ++day) {
+        if (schedule.rangeCount(DayAt(day)) == 0) continue;
+        QList<DayruleRange> ranges = schedule.ranges(DayAt(day));
+        for (DayruleRange& range : ranges) {
+            if (range.kind == 0) continue;
+            const QString name = copied.at(range.kind).name;
+            const auto named = std::find_if(kinds.begin(), kinds.end(),
+                                            [&](const DayruleKind& k) { return k.name == name; });
+            range.kind = named == kinds.end() ? -1 : static_cast<int>(named - kinds.begin());
+        }
+        return ranges;
+    }
     return {};
 }
 
@@ -45,6 +61,8 @@ QList<DayruleRange> CopiedRanges(const DayruleSchedule& schedule) {
 void DayruleWeekWidgetPrivate::CopyToClipboard(int day) const {
     DayruleSchedule copied;
     const QList<DayruleRange> ranges = Ranges(day);
+    // The week's table and ranges are ones a schedule takes.
+    (void)copied.setKinds(FKinds);
     (void)copied.setRanges(DayAt(day), ranges);
     QString text;
     const QString name = QLocale::c().dayName(static_cast<int>(DayAt(day)), QLocale::ShortFormat);
@@ -69,9 +87,14 @@ void DayruleWeekWidgetPrivate::PasteFromClipboard(int day) {
     if (!DayruleScheduleFile::fromJson(data->data(kDayMime), &copied)) return;
     const dayrule_week::Snapshot before = Lists();
     dayrule_week::DayLists lists;
-    // A schedule holds only ranges the ruler takes.
-    if (!dayrule_week::ListsOf(CopiedRanges(copied), Ruler(day).AMPMFormat(), &lists)) return;
-    PutLists(day, lists);
+    DayruleResult stored = dayrule_widget::ListsOf(CopiedRanges(copied, FKinds), FKinds,
+                                                   Ruler(day).AMPMFormat(), &lists);
+    if (stored) stored = StoreOn(day, lists, false);
+    if (!stored) {
+        // Refused by the rules or for a kind: the day keeps its ranges, and the user hears why.
+        vcl::MessageBeep(0);
+        Refused(day, stored);
+    }
     Finish(before, dayrule_week::PasteText(q, day), true);
 }
 
@@ -87,10 +110,21 @@ void DayruleWeekWidgetPrivate::ClearAllAsUser() {
     Finish(before, dayrule_week::ClearAllText(), true);
 }
 
+// All the days or none, as copyDay: a day whose rules refuse the ranges keeps every day as it
+// was, and the user hears which and why.
 void DayruleWeekWidgetPrivate::CopyDayAsUser(int from, const std::vector<int>& to) {
     const dayrule_week::Snapshot before = Lists();
-    for (const int day : to) PutLists(day, before[static_cast<std::size_t>(from)]);
-    Finish(before, dayrule_week::CopyText(q, from, to), true);
+    std::vector<int> targets;
+    for (const int day : to)
+        if (day != from) targets.push_back(day);
+    int refused = -1;
+    if (const DayruleResult r =
+            StoreOnDays(targets, before[static_cast<std::size_t>(from)], &refused);
+        !r) {
+        vcl::MessageBeep(0);
+        Refused(refused, r);
+    }
+    Finish(before, dayrule_week::CopyText(q, from, targets), true);
 }
 
 bool DayruleWeekWidgetPrivate::WouldTakeDayKey(const QKeyEvent& event) const {

@@ -51,7 +51,8 @@ bool DayruleWeekWidgetPrivate::Key(const QKeyEvent& event) {
         return true;
     }
     if (AsksForMenu(event)) {
-        ContextMenu(QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint()));
+        ContextMenu(
+            QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint(), q.mapToGlobal(QPoint())));
         return true;
     }
     if (DayKey(event)) return true;
@@ -70,9 +71,7 @@ bool DayruleWeekWidgetPrivate::Key(const QKeyEvent& event) {
     if (selected)
         text = dayrule_week::GestureText(q, {day}, &selected->Range, selected->Appended);
     else if (under >= 0 && under < static_cast<int>(was.Starts.size()))
-        text = dayrule_week::RemoveText(q, day,
-                                        RangeOfTexts(was.Starts[static_cast<std::size_t>(under)],
-                                                     was.Ends[static_cast<std::size_t>(under)]));
+        text = dayrule_week::RemoveText(q, day, dayrule_week::RangesOf(was).at(under));
     else
         text = dayrule_week::GestureText(q, {day}, nullptr, false);
     Finish(before, text, true);

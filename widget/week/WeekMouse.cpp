@@ -9,6 +9,7 @@
 // cancelled, as Escape cancels one, and shows what it showed before.
 #include "platform/qt/GraphicHost.h"
 #include "platform/qt/SurfaceView.h"
+#include "widget/Pointer.h"
 #include "widget/PointerShape.h"
 #include "widget/week/WeekPrivate.h"
 #include "widget/week/WeekTexts.h"
@@ -200,6 +201,12 @@ bool DayruleWeekWidgetPrivate::ShowTip(const QHelpEvent& event) {
     const QPoint at = RulerPoint(row, event.pos());
     const vcl::TDayrule& ruler = RulerOfRow(row);
     if (!ruler.InSelectionBand(at.x(), at.y())) return false;
+    QString schedule;
+    QRect held;
+    if (dayrule_widget::ScheduleTip(ruler, at, &schedule, &held)) {
+        QToolTip::showText(event.globalPos(), schedule, &q, held.translated(layout.Origin(row)));
+        return true;
+    }
     const std::string text = ruler.PressText(at.x(), at.y());
     if (text.empty()) return false;
     // The step under the pointer, in the row's band: the tip goes when the pointer leaves it.

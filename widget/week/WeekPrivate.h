@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,11 @@ constexpr int kDays = 7;
 int IndexOf(Qt::DayOfWeek day);
 Qt::DayOfWeek DayAt(int index);
 
-// One day's ranges as the ruler stores them.
-struct DayLists {
-    std::vector<std::string> Starts;
-    std::vector<std::string> Ends;
-    friend bool operator==(const DayLists&, const DayLists&) = default;
-};
+// One day's ranges as the ruler stores them: the clock texts and the kinds.
+using DayLists = vcl::TRangeLists;
 using Snapshot = std::array<DayLists, kDays>;
+// The typed ranges of a day's lists.
+QList<DayruleRange> RangesOf(const DayLists& lists);
 
 // A day's lists before and after a change, for an undo step.
 struct DayChange {
@@ -50,15 +49,25 @@ struct DayChange {
     DayLists After;
 };
 
-// The typed ranges as the ruler stores them, in its 24-hour or AM/PM form, or why one is
-// refused, at its index plus `first`.
-DayruleResult ListsOf(const QList<DayruleRange>& ranges, bool ampm, DayLists* lists, int first = 0);
-
 // A new range the user stored on a day, as the ruler reported it.
 struct Selection {
     int Day = 0;
     DayruleRange Range;
     bool Appended = false;
+};
+
+// What the rules refused on a day during a change.
+struct Refusal {
+    int Day = 0;
+    DayruleResult Result;
+};
+
+// The table of kinds before and after a change that replaced it, and the current kind before
+// it (which goes back to 0 when the new table lacks it).
+struct KindsChange {
+    QList<DayruleKind> Before;
+    QList<DayruleKind> After;
+    int CurrentBefore = 0;
 };
 
 } // namespace dayrule_week
@@ -116,12 +125,44 @@ public:
     // Replaces a day's lists, asking for the paint; raises nothing.
     void PutLists(int day, const dayrule_week::DayLists& lists);
     // Pushes one undo command for the days that differ from `before` (when `undoable` and there
-    // is a stack), then signals them. A slot may delete the widget: the caller touches nothing
-    // after it.
-    void Finish(const dayrule_week::Snapshot& before, const QString& undoText, bool undoable);
-    // An undo or a redo: the days' lists as the command has them, a gesture in progress
-    // cancelled first.
-    void Restore(const std::vector<dayrule_week::DayChange>& changes, bool after);
+    // is a stack), then signals them, and what the rules refused during the change. A change
+    // that replaced the table of kinds says so in `kinds`, for its undo step and the signal. A
+    // slot may delete the widget: the caller touches nothing after it.
+    void Finish(const dayrule_week::Snapshot& before, const QString& undoText, bool undoable,
+                const std::optional<dayrule_week::KindsChange>& kinds = std::nullopt);
+    // An undo or a redo: the days' lists (and the table of kinds) as the command has them, a
+    // gesture in progress cancelled first.
+    void Restore(const std::vector<dayrule_week::DayChange>& changes,
+                 const std::optional<dayrule_week::KindsChange>& kinds, bool after);
+    // Stores ranges on a day as a call or a paste asks, under the day's rules
+    // (TDayrule::StoreRanges): refused, the day keeps its ranges and the result says why, the
+    // index counted in what was passed.
+    DayruleResult StoreOn(int day, const dayrule_week::DayLists& ranges, bool append);
+    // The same on several days, all or none: the first refusal puts back every day, and says
+    // which day refused in `refused`.
+    DayruleResult StoreOnDays(const std::vector<int>& days, const dayrule_week::DayLists& ranges,
+                              int* refused = nullptr);
+    // The rules refused the user's change on a day: the user is told why when the change
+    // finishes.
+    void Refused(int day, const DayruleResult& result) { FRefusals.push_back({day, result}); }
+
+    // ---- kinds, blocked time and the rules (WeekRules.cpp) ----
+    const QList<DayruleKind>& Kinds() const { return FKinds; }
+    // Gives the table to the widget and every ruler; a current kind it lacks goes back to 0.
+    // Raises nothing.
+    void PutKinds(const QList<DayruleKind>& kinds);
+    const QList<DayruleRange>& Blocked(int day) const {
+        return FBlocked[static_cast<std::size_t>(day)];
+    }
+    void SetBlocked(int day, const QList<DayruleRange>& blocked);
+    // Gives every ruler the rules with one of them changed.
+    template <typename F> void ChangeRules(F change) {
+        for (int day = 0; day < dayrule_week::kDays; ++day) {
+            vcl::TRangeRules rules = Ruler(day).Rules();
+            change(rules);
+            Ruler(day).SetRules(rules);
+        }
+    }
     QUndoStack* UndoStack() const { return FUndoStack; }
     void SetUndoStack(QUndoStack* stack) { FUndoStack = stack; }
     bool UndoableCalls() const { return FUndoableCalls; }
@@ -175,6 +216,8 @@ public:
 
 private:
     void Selected(int day, const std::string& start, const std::string& end, bool appended);
+    // Tells the user why the rules refused, where the user looks, and signals it.
+    void ReportRefusals(const std::vector<dayrule_week::Refusal>& refusals);
     void ReportColor(DayruleColor role);
     // The rulers a drag over several days covers now (rows First to Last); each has been given
     // the press, at the press's column.
@@ -194,6 +237,10 @@ private:
     std::array<QList<DayruleRange>, dayrule_week::kDays> FKnown;
     // The new ranges the rulers reported during the change in progress.
     std::vector<dayrule_week::Selection> FSelections;
+    // What the rules refused during the change in progress.
+    std::vector<dayrule_week::Refusal> FRefusals;
+    QList<DayruleKind> FKinds;
+    std::array<QList<DayruleRange>, dayrule_week::kDays> FBlocked;
     QPointer<QUndoStack> FUndoStack;
     bool FUndoableCalls = false;
     bool FInvertedAppearance = false;

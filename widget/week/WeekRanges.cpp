@@ -2,6 +2,8 @@
 // every change of them, by the user or by a call, through the one path that pushes its undo
 // command and raises its signals (WeekPrivate.h).
 #include "widget/RangeTexts.h"
+#include "widget/ScheduleRules.h"
+#include "widget/ScheduleTexts.h"
 #include "widget/week/WeekPrivate.h"
 #include "widget/week/WeekTexts.h"
 
@@ -13,7 +15,6 @@ using dayrule_week::DayChange;
 using dayrule_week::DayLists;
 using dayrule_week::IndexOf;
 using dayrule_week::kDays;
-using dayrule_week::ListsOf;
 using dayrule_week::Snapshot;
 using namespace dayrule_widget;
 
@@ -22,8 +23,10 @@ namespace {
 // One change of the week: the lists of every day it changed, before and after.
 class WeekCommand : public QUndoCommand {
 public:
-    WeekCommand(DayruleWeekWidget& widget, std::vector<DayChange> changes, const QString& text)
-        : QUndoCommand(text), FWidget(&widget), FChanges(std::move(changes)) {}
+    WeekCommand(DayruleWeekWidget& widget, std::vector<DayChange> changes,
+                std::optional<dayrule_week::KindsChange> kinds, const QString& text)
+        : QUndoCommand(text), FWidget(&widget), FChanges(std::move(changes)),
+          FKinds(std::move(kinds)) {}
 
     void undo() override { Put(false); }
     // The change is made when the command is pushed; a later redo makes it again.
@@ -35,76 +38,81 @@ public:
 private:
     // A widget gone since leaves nothing to put back.
     void Put(bool after) {
-        if (FWidget) DayruleWeekWidgetPrivate::Of(*FWidget).Restore(FChanges, after);
+        if (FWidget) DayruleWeekWidgetPrivate::Of(*FWidget).Restore(FChanges, FKinds, after);
     }
 
     QPointer<DayruleWeekWidget> FWidget;
     std::vector<DayChange> FChanges;
+    std::optional<dayrule_week::KindsChange> FKinds;
     bool FMade = false;
 };
 
-vcl::TStringList ToList(const std::vector<std::string>& lines) {
-    vcl::TStringList list;
-    for (const std::string& line : lines) list.Add(line);
-    return list;
-}
-
 } // namespace
 
-DayruleResult dayrule_week::ListsOf(const QList<DayruleRange>& ranges, bool ampm, DayLists* lists,
-                                    int first) {
-    for (int i = 0; i < ranges.size(); ++i) {
-        const int start = QuarterMinute(ranges[i].start), end = QuarterMinute(ranges[i].end);
-        const auto error = CheckRange(start, end, DayruleResult::InvalidTime);
-        if (error != DayruleResult::NoError) return DayruleResult(error, first + i);
-        lists->Starts.push_back(ClockText(start, ampm));
-        lists->Ends.push_back(ClockText(end, ampm));
+QList<DayruleRange> dayrule_week::RangesOf(const DayLists& lists) {
+    const std::size_t n = std::min(lists.Starts.size(), lists.Ends.size());
+    QList<DayruleRange> out;
+    out.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        DayruleRange range = RangeOfTexts(lists.Starts[i], lists.Ends[i]);
+        range.kind = i < lists.Kinds.size() ? vcl::KindOfLine(lists.Kinds[i]) : 0;
+        out.append(range);
     }
-    return {};
+    return out;
 }
 
 // ---- the private side ----------------------------------------------------------------------
 
 Snapshot DayruleWeekWidgetPrivate::Lists() const {
     Snapshot out;
-    for (int day = 0; day < kDays; ++day)
-        out[static_cast<std::size_t>(day)] = {Ruler(day).SelectedStart()->Lines(),
-                                              Ruler(day).SelectedEnd()->Lines()};
+    for (int day = 0; day < kDays; ++day) out[static_cast<std::size_t>(day)] = Ruler(day).Lists();
     return out;
 }
 
 QList<DayruleRange> DayruleWeekWidgetPrivate::Ranges(int day) const {
-    const vcl::TTimeList& starts = *Ruler(day).SelectedStart();
-    const vcl::TTimeList& ends = *Ruler(day).SelectedEnd();
-    const int n = std::min(starts.Count(), ends.Count());
-    QList<DayruleRange> out;
-    out.reserve(n);
-    for (int i = 0; i < n; ++i) out.append(RangeOfTexts(starts[i], ends[i]));
-    return out;
+    return dayrule_week::RangesOf(Ruler(day).Lists());
 }
 
 void DayruleWeekWidgetPrivate::PutLists(int day, const DayLists& lists) {
-    vcl::TDayrule& ruler = Ruler(day);
-    if (lists.Starts == ruler.SelectedStart()->Lines() &&
-        lists.Ends == ruler.SelectedEnd()->Lines())
-        return;
-    const vcl::TStringList starts = ToList(lists.Starts), ends = ToList(lists.Ends);
-    ruler.SetSelectedStart(&starts);
-    ruler.SetSelectedEnd(&ends);
+    Ruler(day).SetLists(lists);
+}
+
+DayruleResult DayruleWeekWidgetPrivate::StoreOn(int day, const DayLists& ranges, bool append) {
+    const vcl::TStoreResult stored = Ruler(day).StoreRanges(ranges, append);
+    if (stored.Verdict == vcl::TRuleVerdict::Stored) return {};
+    return DayruleResult(ErrorOf(stored.Verdict), stored.Index);
+}
+
+DayruleResult DayruleWeekWidgetPrivate::StoreOnDays(const std::vector<int>& days,
+                                                    const DayLists& ranges, int* refused) {
+    const Snapshot before = Lists();
+    for (const int day : days) {
+        if (const DayruleResult r = StoreOn(day, ranges, false); !r) {
+            for (const int done : days) PutLists(done, before[static_cast<std::size_t>(done)]);
+            if (refused) *refused = day;
+            return r;
+        }
+    }
+    return {};
 }
 
 void DayruleWeekWidgetPrivate::Finish(const Snapshot& before, const QString& undoText,
-                                      bool undoable) {
+                                      bool undoable,
+                                      const std::optional<dayrule_week::KindsChange>& kinds) {
     const Snapshot now = Lists();
     std::vector<DayChange> changes;
     for (int day = 0; day < kDays; ++day) {
         const auto i = static_cast<std::size_t>(day);
         if (now[i] != before[i]) changes.push_back({day, before[i], now[i]});
     }
-    if (undoable && FUndoStack && !changes.empty())
-        FUndoStack->push(new WeekCommand(q, std::move(changes), undoText));
+    const bool kindsChanged = kinds && kinds->Before != kinds->After;
+    if (undoable && FUndoStack && (!changes.empty() || kindsChanged))
+        FUndoStack->push(
+            new WeekCommand(q, std::move(changes), kindsChanged ? kinds : std::nullopt, undoText));
     Present();
     SyncAccessible();
+    std::vector<dayrule_week::Refusal> refusals;
+    refusals.swap(FRefusals);
     // Every day's ranges are stored, and known, before the first signal: a slot sees the week as
     // it is, and may delete the widget. The rows' days first, top to bottom, then the others.
     std::vector<dayrule_week::Selection> selections;
@@ -122,6 +130,11 @@ void DayruleWeekWidgetPrivate::Finish(const Snapshot& before, const QString& und
         changed[static_cast<std::size_t>(day)] = any = true;
     }
     const QPointer<DayruleWeekWidget> alive(&q);
+    if (kindsChanged) {
+        emit q.kindsChanged();
+        if (alive && q.currentKind() != kinds->CurrentBefore) emit q.currentKindChanged(0);
+        if (!alive) return;
+    }
     for (const int day : order) {
         if (changed[static_cast<std::size_t>(day)]) emit q.rangesChanged(DayAt(day));
         if (!alive) return;
@@ -132,15 +145,26 @@ void DayruleWeekWidgetPrivate::Finish(const Snapshot& before, const QString& und
         }
     }
     if (any) emit q.scheduleChanged();
+    if (alive && !refusals.empty()) ReportRefusals(refusals);
 }
 
-void DayruleWeekWidgetPrivate::Restore(const std::vector<DayChange>& changes, bool after) {
+void DayruleWeekWidgetPrivate::Restore(const std::vector<DayChange>& changes,
+                                       const std::optional<dayrule_week::KindsChange>& kinds,
+                                       bool after) {
     // A gesture in progress was made on the ranges being replaced: it goes first.
     CancelDrag();
+    ForEachRuler([](vcl::TDayrule& r) { r.CancelGesture(); });
     const Snapshot before = Lists();
+    std::optional<dayrule_week::KindsChange> table;
+    if (kinds) {
+        // The table first, so that every range put back has its kind.
+        table = dayrule_week::KindsChange{FKinds, after ? kinds->After : kinds->Before,
+                                          q.currentKind()};
+        PutKinds(table->After);
+    }
     for (const DayChange& change : changes)
         PutLists(change.Day, after ? change.After : change.Before);
-    Finish(before, {}, false);
+    Finish(before, {}, false, table);
 }
 
 // ---- the widget ----------------------------------------------------------------------------
@@ -154,9 +178,9 @@ DayruleResult DayruleWeekWidget::setRanges(Qt::DayOfWeek day, const QList<Dayrul
     const int index = IndexOf(day);
     if (index < 0) return DayruleResult(DayruleResult::NoSuchDay);
     DayLists lists;
-    if (const DayruleResult r = ListsOf(ranges, ampmFormat(), &lists); !r) return r;
+    if (const DayruleResult r = ListsOf(ranges, d->Kinds(), ampmFormat(), &lists); !r) return r;
     const Snapshot before = d->Lists();
-    d->PutLists(index, lists);
+    if (const DayruleResult r = d->StoreOn(index, lists, false); !r) return r;
     d->Finish(before, dayrule_week::SetDayText(*this, index), d->UndoableCalls());
     return {};
 }
@@ -164,13 +188,13 @@ DayruleResult DayruleWeekWidget::setRanges(Qt::DayOfWeek day, const QList<Dayrul
 DayruleResult DayruleWeekWidget::addRange(Qt::DayOfWeek day, const DayruleRange& range) {
     const int index = IndexOf(day);
     if (index < 0) return DayruleResult(DayruleResult::NoSuchDay);
-    DayLists lists = d->Lists()[static_cast<std::size_t>(index)];
-    if (const DayruleResult r =
-            ListsOf({range}, ampmFormat(), &lists, static_cast<int>(lists.Starts.size()));
-        !r)
+    const int count = static_cast<int>(d->Ranges(index).size());
+    DayLists lists;
+    if (const DayruleResult r = ListsOf({range}, d->Kinds(), ampmFormat(), &lists, count); !r)
         return r;
     const Snapshot before = d->Lists();
-    d->PutLists(index, lists);
+    if (const DayruleResult r = d->StoreOn(index, lists, true); !r)
+        return DayruleResult(r.error(), count);
     d->Finish(before, dayrule_week::AddText(*this, index, range), d->UndoableCalls());
     return {};
 }
@@ -184,6 +208,8 @@ DayruleResult DayruleWeekWidget::removeRange(Qt::DayOfWeek day, int index) {
     const QString text = dayrule_week::RemoveText(*this, dayIndex, ranges(day).at(index));
     lists.Starts.erase(lists.Starts.begin() + index);
     lists.Ends.erase(lists.Ends.begin() + index);
+    if (index < static_cast<int>(lists.Kinds.size()))
+        lists.Kinds.erase(lists.Kinds.begin() + index);
     const Snapshot before = d->Lists();
     d->PutLists(dayIndex, lists);
     d->Finish(before, text, d->UndoableCalls());
@@ -192,26 +218,40 @@ DayruleResult DayruleWeekWidget::removeRange(Qt::DayOfWeek day, int index) {
 
 DayruleSchedule DayruleWeekWidget::schedule() const {
     DayruleSchedule out;
+    // The rulers hold what a schedule takes: a table it takes, ranges on the quarter grid of
+    // kinds in the table, at most as many as a day of it keeps.
+    [[maybe_unused]] const DayruleResult kinds = out.setKinds(d->Kinds());
+    Q_ASSERT(kinds.ok());
     for (int day = 0; day < kDays; ++day) {
-        // The rulers hold what a schedule takes: ranges on the quarter grid, at most as many as a
-        // day of it keeps.
-        const DayruleResult stored = out.setRanges(DayAt(day), d->Ranges(day));
+        [[maybe_unused]] const DayruleResult stored = out.setRanges(DayAt(day), d->Ranges(day));
         Q_ASSERT(stored.ok());
-        (void)stored;
     }
     return out;
 }
 
+// The schedule's table of kinds comes with it: what a file keeps is what the week shows.
 DayruleResult DayruleWeekWidget::setSchedule(const DayruleSchedule& schedule) {
+    const QList<DayruleKind> kinds = schedule.kinds();
     Snapshot lists;
     for (int day = 0; day < kDays; ++day)
-        if (const DayruleResult r = ListsOf(schedule.ranges(DayAt(day)), ampmFormat(),
+        if (const DayruleResult r = ListsOf(schedule.ranges(DayAt(day)), kinds, ampmFormat(),
                                             &lists[static_cast<std::size_t>(day)]);
             !r)
             return r;
     const Snapshot before = d->Lists();
-    for (int day = 0; day < kDays; ++day) d->PutLists(day, lists[static_cast<std::size_t>(day)]);
-    d->Finish(before, dayrule_week::SetWeekText(), d->UndoableCalls());
+    const dayrule_week::KindsChange table{d->Kinds(), kinds, currentKind()};
+    d->PutKinds(kinds);
+    for (int day = 0; day < kDays; ++day) {
+        if (const DayruleResult r = d->StoreOn(day, lists[static_cast<std::size_t>(day)], false);
+            !r) {
+            d->PutKinds(table.Before);
+            d->ForEachRuler([&](vcl::TDayrule& r) { r.SetCurrentKind(table.CurrentBefore); });
+            for (int done = 0; done < day; ++done)
+                d->PutLists(done, before[static_cast<std::size_t>(done)]);
+            return r;
+        }
+    }
+    d->Finish(before, dayrule_week::SetWeekText(), d->UndoableCalls(), table);
     return {};
 }
 
@@ -221,6 +261,8 @@ void DayruleWeekWidget::replaceSchedule(const DayruleSchedule& schedule) {
                  qUtf8Printable(result.message()));
 }
 
+// Under each day's own rules: a day whose blocked time the copied ranges would cross refuses
+// the copy, and then no day takes it.
 DayruleResult DayruleWeekWidget::copyDay(Qt::DayOfWeek from, const QList<Qt::DayOfWeek>& to) {
     const int source = IndexOf(from);
     if (source < 0) return DayruleResult(DayruleResult::NoSuchDay);
@@ -228,10 +270,12 @@ DayruleResult DayruleWeekWidget::copyDay(Qt::DayOfWeek from, const QList<Qt::Day
     for (const Qt::DayOfWeek day : to) {
         const int index = IndexOf(day);
         if (index < 0) return DayruleResult(DayruleResult::NoSuchDay);
-        targets.push_back(index);
+        if (index != source) targets.push_back(index);
     }
     const Snapshot before = d->Lists();
-    for (const int target : targets) d->PutLists(target, before[static_cast<std::size_t>(source)]);
+    if (const DayruleResult r = d->StoreOnDays(targets, before[static_cast<std::size_t>(source)]);
+        !r)
+        return r;
     d->Finish(before, dayrule_week::CopyText(*this, source, targets), d->UndoableCalls());
     return {};
 }

@@ -1,6 +1,7 @@
 #include "widget/week/WeekTexts.h"
 
 #include "dayrule/DayruleWeekWidget.h"
+#include "widget/ScheduleTexts.h"
 #include "widget/week/WeekPrivate.h"
 
 #include <QLocale>
@@ -34,13 +35,13 @@ QString SetDayText(const DayruleWeekWidget& widget, int day) {
 }
 
 QString AddText(const DayruleWeekWidget& widget, int day, const DayruleRange& range) {
-    return AddTo(range.toString(), LongDayName(widget, day));
+    return AddTo(dayrule_widget::RangeText(range, widget.kinds()), LongDayName(widget, day));
 }
 
 QString RemoveText(const DayruleWeekWidget& widget, int day, const DayruleRange& range) {
     //: An undo step: a range (%1, "09:00-10:30") removed from a day (%2, "Monday").
     return DayruleWeekWidget::tr("Remove %1 from %2")
-        .arg(range.toString(), LongDayName(widget, day));
+        .arg(dayrule_widget::RangeText(range, widget.kinds()), LongDayName(widget, day));
 }
 
 QString SetWeekText() {
@@ -70,16 +71,21 @@ QString PasteText(const DayruleWeekWidget& widget, int day) {
     return DayruleWeekWidget::tr("Paste onto %1").arg(LongDayName(widget, day));
 }
 
+QString RefusalText(const DayruleWeekWidget& widget, int day, const DayruleResult& result) {
+    //: A tooltip: what the rules refused (%2, a sentence) on a day (%1, "Wednesday").
+    return DayruleWeekWidget::tr("%1: %2").arg(LongDayName(widget, day), result.message());
+}
+
 QString GestureText(const DayruleWeekWidget& widget, const std::vector<int>& days,
                     const DayruleRange* selected, bool appended) {
     if (selected == nullptr)
         //: An undo step: the user resized, moved or removed a range of a day (%1, "Monday").
         return DayruleWeekWidget::tr("Edit %1").arg(DayList(widget, days));
-    if (appended) return AddTo(selected->toString(), DayList(widget, days));
+    const QString range = dayrule_widget::RangeText(*selected, widget.kinds());
+    if (appended) return AddTo(range, DayList(widget, days));
     //: An undo step: a range the user dragged (%1, "09:00-17:00") put in place of the ranges of
     //: the days the drag covered (%2, "Monday, Tuesday and Wednesday").
-    return DayruleWeekWidget::tr("Select %1 on %2")
-        .arg(selected->toString(), DayList(widget, days));
+    return DayruleWeekWidget::tr("Select %1 on %2").arg(range, DayList(widget, days));
 }
 
 } // namespace dayrule_week

@@ -5,8 +5,10 @@
 // top, the ruler's own labels and ticks; each row is a ruler's band with the day's ranges.
 //
 // Each day is a ruler of its own, so a row selects, snaps, edits and merges exactly as a
-// DayruleWidget does. A drag that runs across rows stores the same range on every day it
-// covers, as one gesture (and one undo step); Ctrl at the release adds it to each day's ranges.
+// DayruleWidget does, with the day widget's kinds of range, blocked time and rules of storing
+// on every day. A drag that runs across rows stores the same range on every day it covers, as
+// one gesture (and one undo step), each day holding it to its rules; Ctrl at the release adds
+// it to each day's ranges.
 // Up and Down move the keyboard's caret from day to day, every other key works as on one day.
 // Days are copied, pasted and cleared with the keys, the context menu or the calls below.
 //
@@ -15,9 +17,11 @@
 //
 // This header includes Qt only; the rulers behind it stay private.
 
+#include "dayrule/DayruleKind.h"
 #include "dayrule/DayruleRange.h"
 #include "dayrule/DayruleResult.h"
 #include "dayrule/DayruleSchedule.h"
+#include "dayrule/DayruleWidget.h"
 
 #include <QColor>
 #include <QFont>
@@ -63,6 +67,14 @@ class DayruleWeekWidget : public QWidget {
                    invertedAppearanceChanged)
     Q_PROPERTY(
         bool undoableCalls READ undoableCalls WRITE setUndoableCalls NOTIFY undoableCallsChanged)
+    Q_PROPERTY(QList<DayruleKind> kinds READ kinds NOTIFY kindsChanged)
+    Q_PROPERTY(int currentKind READ currentKind WRITE setCurrentKind NOTIFY currentKindChanged)
+    Q_PROPERTY(
+        int minimumLength READ minimumLength WRITE setMinimumLength NOTIFY minimumLengthChanged)
+    Q_PROPERTY(
+        int maximumRanges READ maximumRanges WRITE setMaximumRanges NOTIFY maximumRangesChanged)
+    Q_PROPERTY(DayruleWidget::OverlapRule overlapRule READ overlapRule WRITE setOverlapRule NOTIFY
+                   overlapRuleChanged)
 
 public:
     explicit DayruleWeekWidget(QWidget* parent = nullptr);
@@ -84,8 +96,12 @@ public:
     DayruleResult addRange(Qt::DayOfWeek day, const DayruleRange& range);
     DayruleResult removeRange(Qt::DayOfWeek day, int index);
 
-    // All seven days at once. A schedule the widget refuses (a range refused on some day) stores
-    // nothing, on no day.
+    // The calls that store ranges hold them to the rules of the day, as DayruleWidget's do, and
+    // to the table of kinds: a range the rules refuse refuses the call, which stores nothing.
+
+    // All seven days at once, with the table of kinds: setSchedule gives the week the schedule's
+    // kinds too. A schedule the widget refuses (a range refused on some day) stores nothing, on
+    // no day, and leaves the kinds as they were.
     DayruleSchedule schedule() const;
     DayruleResult setSchedule(const DayruleSchedule& schedule);
     // The same, as the property's WRITE: a schedule setSchedule refuses is reported with
@@ -93,7 +109,8 @@ public:
     void replaceSchedule(const DayruleSchedule& schedule);
 
     // Gives each day of `to` the ranges of `from`, in place of its own (a day of `to` equal to
-    // `from` is left as it is). NoSuchDay for a value that is no day, nothing changed then.
+    // `from` is left as it is), under each day's rules. NoSuchDay for a value that is no day, or
+    // a day's refusal: nothing changed then, on any day.
     DayruleResult copyDay(Qt::DayOfWeek from, const QList<Qt::DayOfWeek>& to);
 
     int timeSlots() const;
@@ -128,6 +145,28 @@ public:
     // step to undo.
     bool undoableCalls() const;
 
+    // Kinds of range, as DayruleWidget has them, for every day: a name and a colour each,
+    // range.kind being the index. Refused when a name is empty, too long or repeated, or when a
+    // stored range's kind on any day would lose its entry.
+    QList<DayruleKind> kinds() const;
+    DayruleResult setKinds(const QList<DayruleKind>& kinds);
+    // The kind of the ranges the user selects from now on, on every day; 0 by default.
+    int currentKind() const;
+
+    // Time where no range may lie, drawn as a hatch: each day's own, set for one day or for every
+    // day at once. Gestures stop at it and calls that would store a range in it are refused.
+    // Refused when a stored range lies in it (for every day: on any day), nothing changed then.
+    QList<DayruleRange> blockedRanges(Qt::DayOfWeek day) const;
+    DayruleResult setBlockedRanges(Qt::DayOfWeek day, const QList<DayruleRange>& ranges);
+    DayruleResult setBlockedRanges(const QList<DayruleRange>& ranges);
+
+    // The rules every range the user or a call stores is held to, the same on every day, as
+    // DayruleWidget's: the shortest range in quarter hours (1 to 95), the most ranges a day
+    // keeps (0 for no limit) and the overlap rule (mergeRanges is the rule Merge).
+    int minimumLength() const;
+    int maximumRanges() const;
+    DayruleWidget::OverlapRule overlapRule() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -156,6 +195,13 @@ public Q_SLOTS:
     void setReadOnly(bool on);
     void setInvertedAppearance(bool on);
     void setUndoableCalls(bool on);
+    // A kind without an entry in kinds() (other than 0) is ignored.
+    void setCurrentKind(int kind);
+    // Unblocks every day.
+    void clearBlockedRanges();
+    void setMinimumLength(int quarters);
+    void setMaximumRanges(int count);
+    void setOverlapRule(DayruleWidget::OverlapRule rule);
 
 Q_SIGNALS:
     void daysChanged();
@@ -186,6 +232,17 @@ Q_SIGNALS:
     void readOnlyChanged(bool on);
     void invertedAppearanceChanged(bool on);
     void undoableCallsChanged(bool on);
+    void kindsChanged();
+    void currentKindChanged(int kind);
+    // The blocked time of one or more days changed.
+    void blockedRangesChanged();
+    void minimumLengthChanged(int quarters);
+    void maximumRangesChanged(int count);
+    void overlapRuleChanged(DayruleWidget::OverlapRule rule);
+    // The rules refused what the user asked to store on `day` (a drag, over that day or several,
+    // an edit, a key, a paste or a copy): nothing was stored on that day, the widget beeped and
+    // shows why as a tooltip. A drag over several days stores on the days that take it.
+    void rangeRefused(Qt::DayOfWeek day, const DayruleResult& result);
 
 protected:
     bool event(QEvent* event) override;
