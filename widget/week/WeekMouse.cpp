@@ -76,8 +76,13 @@ bool DayruleWeekWidgetPrivate::Press(const QMouseEvent& event) {
     FDrag.PressX = FDrag.LastX = at.x();
     FDrag.First = FDrag.Last = row;
     ruler.MouseDown(*button, vcl::ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
-    FDrag.Spreads = *button == vcl::mbLeft && ruler.Dragging() &&
-                    ruler.Gesture().Action == vcl::TPressAction::NewRange;
+    // A press that selects a new range spreads. So does one in the day's blocked time, which
+    // starts nothing on its own day: each day holds the drag to its own blocked time, and the
+    // others may take it.
+    const bool blocked = !ruler.Dragging() && ruler.BlockedAt(at.x()).End > 0;
+    FDrag.Spreads = *button == vcl::mbLeft &&
+                    (blocked || (ruler.Dragging() &&
+                                 ruler.Gesture().Action == vcl::TPressAction::NewRange));
     Present();
     FollowPointer(row, at);
     return true;

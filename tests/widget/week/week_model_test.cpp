@@ -6,9 +6,11 @@
 // left, changes nothing and says nothing.
 //
 // Random cases: ranges on each of the seven days (past midnight, past the rulers' end, off the
-// hours they show), merging and the half-hour grid switched at random, then drags from a random
-// day and column over random days, with Ctrl, and now and then Escape before the release. After
-// every drag each day's ranges and signals are checked. Seeded and reproducible: a failure
+// hours they show), the half-hour grid switched at random, blocked time on some days (each its
+// own), and the rules of storing at random (the overlap rule, a minimum length, a maximum
+// number), then drags from a random day and column over random days, with Ctrl, and now and
+// then Escape before the release. Each day holds the drag to its own rules. After every drag
+// each day's ranges and signals are checked. Seeded and reproducible: a failure
 // prints its seed, the week and the drag. DAYRULE_MODEL_SEED=<seed> DAYRULE_MODEL_CASES=<n>
 // runs other cases.
 
@@ -26,15 +28,24 @@ namespace {
 using namespace vcl::testing;
 
 // The window's rulers: 12 slots from 0:00, 16 pixels a quarter, 58 rows.
-ModelRuler Shape(bool merge, bool halfHours) {
+ModelRuler Shape(bool halfHours) {
     ModelRuler r;
     r.StartHour = 0;
     r.Slots = 12;
     r.QuarterPixels = 16;
     r.Height = 58;
-    r.MergeRanges = merge;
     r.HalfHours = halfHours;
     return r;
+}
+
+using Rule = DayruleWidget::OverlapRule;
+
+// The rule as the model has it: merging is a switch of its own.
+void TakeRule(ModelRuler& r, Rule rule) {
+    r.MergeRanges = rule == Rule::Merge;
+    r.Overlap = rule == Rule::Trim     ? ModelOverlap::Trim
+                : rule == Rule::Forbid ? ModelOverlap::Forbid
+                                       : ModelOverlap::Allow;
 }
 
 // The rows of a ruler of 58: its band from row 39, where the press's own day is pressed (row
@@ -93,12 +104,11 @@ TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
         };
         WeekWindow window;
         DayruleWeekWidget& week = window.Week();
-        const bool merge = between(0, 1) == 1, halves = between(0, 2) == 0;
-        week.setMergeRanges(merge);
+        const bool halves = between(0, 2) == 0;
         week.setHalfHourIncrements(halves);
-        const ModelRuler shape = Shape(merge, halves);
+        std::vector<ModelRuler> shapes(7, Shape(halves));
         std::ostringstream described;
-        described << "seed " << seed << ", merge " << merge << ", half hours " << halves;
+        described << "seed " << seed << ", half hours " << halves;
         for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
             QList<DayruleRange> ranges;
             for (int n = between(0, 3); n > 0; --n) {
@@ -111,7 +121,34 @@ TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
             ASSERT_TRUE(week.setRanges(static_cast<Qt::DayOfWeek>(d), ranges));
             described << "; day " << d << ":";
             for (const DayruleRange& r : ranges) described << ' ' << r.toString().toStdString();
+            // Blocked time on half the days, where no range of the day lies.
+            if (between(0, 1) == 0) continue;
+            const int from = between(0, 46), to = std::min(from + between(1, 8), 48);
+            ClockQuarters blocked;
+            for (int q = from; q < to; ++q) blocked.set(static_cast<std::size_t>(q));
+            const auto [starts, ends] = Texts(ranges);
+            if ((HeldTime(*ReadRanges(starts, ends)) & blocked).any()) continue;
+            ASSERT_TRUE(week.setBlockedRanges(
+                static_cast<Qt::DayOfWeek>(d),
+                {{QTime::fromString(Clock(from), "hh:mm"), QTime::fromString(Clock(to), "hh:mm")}}));
+            shapes[static_cast<std::size_t>(d - 1)].Blocked = blocked;
+            described << " blocked " << Clock(from).toStdString() << "-" << Clock(to).toStdString();
         }
+        // The rules, the same on every day; set after the ranges, which they leave as they are.
+        const Rule rule = static_cast<Rule>(between(0, 3));
+        const int minimum = between(0, 1) == 0 ? 1 : between(2, 6);
+        const int maximum = between(0, 1) == 0 ? 0 : between(1, 5);
+        week.setOverlapRule(rule);
+        week.setMinimumLength(minimum);
+        week.setMaximumRanges(maximum);
+        for (ModelRuler& shape : shapes) {
+            TakeRule(shape, rule);
+            shape.MinimumQuarters = minimum;
+            shape.MaximumRanges = maximum;
+        }
+        const ModelRuler& shape = shapes.front();
+        described << "; rule " << static_cast<int>(rule) << ", minimum " << minimum
+                  << ", maximum " << maximum;
         for (int g = 0; g < 4; ++g) {
             Drag drag;
             drag.PressRow = between(0, 6);
@@ -159,15 +196,22 @@ TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
                     m.Moves = {lastX};
                     m.Ctrl = drag.Ctrl;
                     m.Escape = drag.Escape;
-                    expected = Apply(shape, before[static_cast<std::size_t>(row)], m);
+                    expected = Apply(shapes[static_cast<std::size_t>(row)],
+                                     before[static_cast<std::size_t>(row)], m);
                 } else {
                     expected.Cancelled = true;
                 }
                 anyChange = anyChange || changes > 0;
                 const std::string what = Mismatch(expected, before[static_cast<std::size_t>(row)],
                                                   starts, ends, changes, reported);
-                ASSERT_TRUE(what.empty()) << described.str() << "\ndrag " << g << ": "
-                                          << drag.Text() << "\nday " << row + 1 << ": " << what;
+                std::string was, now;
+                for (const ModelRange& r : before[static_cast<std::size_t>(row)])
+                    was += " " + r.StartText + "-" + r.EndText;
+                for (std::size_t i = 0; i < starts.size(); ++i)
+                    now += " " + starts[i] + "-" + ends[i];
+                ASSERT_TRUE(what.empty())
+                    << described.str() << "\ndrag " << g << ": " << drag.Text() << "\nday "
+                    << row + 1 << ", before:" << was << ", after:" << now << ": " << what;
             }
             EXPECT_EQ(schedule.count(), anyChange ? 1 : 0) << described.str() << "\n"
                                                            << drag.Text();
