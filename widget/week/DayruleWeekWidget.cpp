@@ -116,7 +116,10 @@ void DayruleWeekWidgetPrivate::SetCurrentRow(int row) {
 
 void DayruleWeekWidgetPrivate::Selected(int day, const std::string& start, const std::string& end,
                                         bool appended) {
-    FSelections.push_back({day, dayrule_widget::RangeOfTexts(start, end), appended});
+    // The range stored took the current kind (a join, too: it joins ranges of its kind).
+    DayruleRange range = dayrule_widget::RangeOfTexts(start, end);
+    range.kind = Ruler(day).CurrentKind();
+    FSelections.push_back({day, range, appended});
 }
 
 // ---- the widget ----------------------------------------------------------------------------

@@ -80,9 +80,9 @@ bool DayruleWeekWidgetPrivate::Press(const QMouseEvent& event) {
     // starts nothing on its own day: each day holds the drag to its own blocked time, and the
     // others may take it.
     const bool blocked = !ruler.Dragging() && ruler.BlockedAt(at.x()).End > 0;
-    FDrag.Spreads = *button == vcl::mbLeft &&
-                    (blocked || (ruler.Dragging() &&
-                                 ruler.Gesture().Action == vcl::TPressAction::NewRange));
+    FDrag.Spreads =
+        *button == vcl::mbLeft &&
+        (blocked || (ruler.Dragging() && ruler.Gesture().Action == vcl::TPressAction::NewRange));
     Present();
     FollowPointer(row, at);
     return true;

@@ -28,6 +28,11 @@
 #include <dayrule/DayruleWeekWidget.h>
 #include <gtest/gtest.h>
 
+// A range as failures print it: "09:00-10:30 kind 1".
+inline void PrintTo(const DayruleRange& r, std::ostream* os) {
+    *os << r.toString().toStdString() << " kind " << r.kind;
+}
+
 namespace vcl::testing {
 
 constexpr int kAxisRows = 20;

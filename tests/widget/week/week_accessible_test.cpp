@@ -88,6 +88,17 @@ TEST_F(WeekAccessible, TheWeekIsATableOfDaysAndTheirRanges) {
     EXPECT_EQ(cell->rowHeaderCells().at(0)->text(QAccessible::Name), "Wednesday");
 }
 
+// With a table of kinds a cell names its range's kind, as the day widget's ranges do, and the
+// table follows a new table at once.
+TEST_F(WeekAccessible, ACellNamesTheKindOfItsRange) {
+    ASSERT_TRUE(week.setKinds({DayruleKind("Work"), DayruleKind("Comfort")}));
+    ASSERT_TRUE(week.setRanges(Qt::Friday, {{QTime(7, 0), QTime(8, 15), 1}}));
+    EXPECT_EQ(CellName(4, 0), "07:00 to 08:15, Comfort");
+    EXPECT_EQ(CellName(0, 0), "09:00 to 10:30, Work");
+    ASSERT_TRUE(week.setKinds({DayruleKind("Day"), DayruleKind("Comfort")}));
+    EXPECT_EQ(CellName(0, 0), "09:00 to 10:30, Day");
+}
+
 // Row by row, the header and then the cells: 7 rows of 1 + 2.
 TEST_F(WeekAccessible, TheChildrenAreEachRowsHeaderAndCells) {
     QAccessibleInterface* table = Table();

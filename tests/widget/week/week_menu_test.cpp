@@ -5,7 +5,9 @@
 #include "support/QtPrinters.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,8 @@ TEST_F(WeekMenu, ClearsTheDayOrEveryDay) {
 }
 
 TEST_F(WeekMenu, CopyAndPasteThroughTheClipboard) {
+    // What an earlier test in the same program copied is not this test's.
+    QGuiApplication::clipboard()->clear();
     QMenu* menu = Open(2);
     EXPECT_FALSE(Find(menu, "Paste")->isEnabled()) << "nothing copied yet";
     menu->close();

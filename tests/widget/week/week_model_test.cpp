@@ -128,9 +128,9 @@ TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
             for (int q = from; q < to; ++q) blocked.set(static_cast<std::size_t>(q));
             const auto [starts, ends] = Texts(ranges);
             if ((HeldTime(*ReadRanges(starts, ends)) & blocked).any()) continue;
-            ASSERT_TRUE(week.setBlockedRanges(
-                static_cast<Qt::DayOfWeek>(d),
-                {{QTime::fromString(Clock(from), "hh:mm"), QTime::fromString(Clock(to), "hh:mm")}}));
+            ASSERT_TRUE(week.setBlockedRanges(static_cast<Qt::DayOfWeek>(d),
+                                              {{QTime::fromString(Clock(from), "hh:mm"),
+                                                QTime::fromString(Clock(to), "hh:mm")}}));
             shapes[static_cast<std::size_t>(d - 1)].Blocked = blocked;
             described << " blocked " << Clock(from).toStdString() << "-" << Clock(to).toStdString();
         }
@@ -147,8 +147,8 @@ TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
             shape.MaximumRanges = maximum;
         }
         const ModelRuler& shape = shapes.front();
-        described << "; rule " << static_cast<int>(rule) << ", minimum " << minimum
-                  << ", maximum " << maximum;
+        described << "; rule " << static_cast<int>(rule) << ", minimum " << minimum << ", maximum "
+                  << maximum;
         for (int g = 0; g < 4; ++g) {
             Drag drag;
             drag.PressRow = between(0, 6);
