@@ -7,14 +7,31 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// A thermostat's kinds: kind 0 is the ruler's own block colour.
+const QList<DayruleKind> kKinds = {DayruleKind(QStringLiteral("Standard")),
+                                   DayruleKind(QStringLiteral("Comfort"), QColor("#e07020")),
+                                   DayruleKind(QStringLiteral("Eco"), QColor("#3a9a48"))};
+
+QIcon Swatch(const QColor& color) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(color);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 13, 13);
+    return QIcon(pixmap);
+}
 
 const QString kFilter =
     QStringLiteral("Schedules (*.json *.ics);;JSON (*.json);;iCalendar (*.ics)");
@@ -51,13 +68,16 @@ QList<Qt::DayOfWeek> AskDays(QWidget* parent, const DayruleWeekWidget& week, Qt:
 
 } // namespace
 
-WeekWindow::WeekWindow(QWidget* parent) : QMainWindow(parent), m_week(new DayruleWeekWidget) {
+WeekWindow::WeekWindow(QWidget* parent)
+    : QMainWindow(parent), m_week(new DayruleWeekWidget), m_kinds(new QButtonGroup(this)),
+      m_legend(new QWidget) {
     // The whole day, nights included, with editing in place; the user's changes, and the
     // window's own (a copy, a clear), are steps to undo.
     m_week->setTimeSlots(24);
     m_week->setEditRanges(true);
     m_week->setUndoStack(&m_undo);
     m_week->setUndoableCalls(true);
+    (void)m_week->setKinds(kKinds);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&New"), QKeySequence::New, this, &WeekWindow::newFile);
@@ -80,15 +100,31 @@ WeekWindow::WeekWindow(QWidget* parent) : QMainWindow(parent), m_week(new Dayrul
                     [this] { m_week->clearDay(m_week->currentDay()); });
     edit->addAction(QStringLiteral("Clear &Every Day"), m_week, &DayruleWeekWidget::clearAll);
 
+    // The legend: one button per kind, in its colour; Alt+1 is the first, Alt+2 the second...
+    new QHBoxLayout(m_legend);
+    m_legend->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(m_kinds, &QButtonGroup::idClicked, m_week, &DayruleWeekWidget::setCurrentKind);
+    connect(m_week, &DayruleWeekWidget::currentKindChanged, this, [this](int kind) {
+        if (QAbstractButton* button = m_kinds->button(kind)) button->setChecked(true);
+    });
+    connect(m_week, &DayruleWeekWidget::kindsChanged, this, &WeekWindow::showKinds);
+    showKinds();
+    connect(m_week, &DayruleWeekWidget::rangeRefused, this,
+            [this](Qt::DayOfWeek day, const DayruleResult& result) {
+                statusBar()->showMessage(
+                    QStringLiteral("%1: %2").arg(m_week->locale().dayName(day), result.message()));
+            });
+
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
+    column->addWidget(m_legend);
     column->addWidget(m_week);
     column->addWidget(new QLabel(QStringLiteral(
         "Drag across the days to select the same hours on each. Right-click a day, or press "
         "Ctrl+C and Ctrl+V, to copy it.")));
     column->addStretch();
     setCentralWidget(central);
-    resize(1000, 260);
+    resize(1000, 290);
 
     connect(&m_undo, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
@@ -99,6 +135,8 @@ DayruleFileResult WeekWindow::openFile(const QString& fileName) {
     DayruleSchedule schedule;
     DayruleFileResult read = DayruleScheduleFile::load(fileName, &schedule);
     if (!read) return read;
+    // A file without kinds holds ranges of kind 0 only: the window's kinds stay to draw with.
+    if (schedule.kinds().isEmpty()) (void)schedule.setKinds(kKinds);
     if (const DayruleResult set = m_week->setSchedule(schedule); !set)
         return DayruleFileResult(DayruleFileResult::BadValue, set.message());
     // What was read is the file's, not a change to undo.
@@ -142,6 +180,7 @@ void WeekWindow::closeEvent(QCloseEvent* event) {
 void WeekWindow::newFile() {
     if (!maySetAside()) return;
     m_week->clearAll();
+    (void)m_week->setKinds(kKinds);
     m_undo.clear();
     m_fileName.clear();
     showFileName();
@@ -201,6 +240,27 @@ bool WeekWindow::maySetAside() {
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return save();
     return answer == QMessageBox::Discard;
+}
+
+void WeekWindow::showKinds() {
+    for (QAbstractButton* button : m_kinds->buttons()) delete button;
+    auto* row = static_cast<QHBoxLayout*>(m_legend->layout());
+    while (QLayoutItem* item = row->takeAt(0)) delete item;
+    row->addWidget(new QLabel(QStringLiteral("Kind:")));
+    const QList<DayruleKind> kinds = m_week->kinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto* button = new QToolButton;
+        button->setText(kinds[i].name);
+        if (i < 9) button->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        button->setIcon(
+            Swatch(kinds[i].color.isValid() ? kinds[i].color : m_week->selectedColor()));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setCheckable(true);
+        button->setChecked(i == m_week->currentKind());
+        m_kinds->addButton(button, i);
+        row->addWidget(button);
+    }
+    row->addStretch();
 }
 
 void WeekWindow::showFileName() {

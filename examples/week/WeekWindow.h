@@ -1,7 +1,9 @@
 #pragma once
-// The example's main window: the week editor, the File and Edit menus, the file it shows and
-// whether it has changes that are not saved.
+// The example's main window: the week editor, a legend of the kinds of range (the one checked is
+// the kind the user draws), the File and Edit menus, the file it shows and whether it has changes
+// that are not saved.
 
+#include <QButtonGroup>
 #include <QMainWindow>
 #include <QUndoStack>
 #include <dayrule/DayruleScheduleFile.h>
@@ -33,8 +35,13 @@ private:
     // Whether what is not saved may go: saved first, or let go, when the user says so.
     bool maySetAside();
     void showFileName();
+    // The legend's buttons for the week's kinds, again whenever they change (a file brings its
+    // own).
+    void showKinds();
 
     DayruleWeekWidget* m_week;
+    QButtonGroup* m_kinds;
+    QWidget* m_legend;
     QUndoStack m_undo;
     QString m_fileName;
 };

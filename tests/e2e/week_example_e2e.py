@@ -2,8 +2,9 @@
 """End-to-end test of the example "Weekly schedule" (examples/week/).
 
 Writes an empty week with the program's --save, starts the program on it (--open) in its own X
-server (Xvfb), finds the week's rows in a screenshot by their separator lines, and drags across
-five days, Monday to Friday, from 09:00 to 17:00, as a user would. Asking the window to close
+server (Xvfb), finds the week's rows in a screenshot by their separator lines, chooses the kind
+Comfort in the legend (Alt+2) and drags across five days, Monday to Friday, from 09:00 to 17:00,
+as a user would: five blocks in Comfort's colour. Asking the window to close
 then brings up the prompt about the unsaved changes; Escape keeps the window. Ctrl+S saves the
 week as iCalendar to the file it was opened from, and the window closes with exit code 0. The
 file holds the five ranges; --print reads them back; and the program started on the file again
@@ -22,7 +23,8 @@ from harness import Failure, Session, expect, main_in_xvfb, request_close
 BLACK = (0, 0, 0)
 SLOTS = 24
 TITLE = ".*Weekly schedule.*"
-FIVE_DAYS = [f"{day} 09:00-17:00" for day in ("Mon", "Tue", "Wed", "Thu", "Fri")]
+FIVE_DAYS = [f"{day} 09:00-17:00 Comfort" for day in ("Mon", "Tue", "Wed", "Thu", "Fri")]
+COMFORT = (0xE0, 0x70, 0x20)
 
 
 def run_plain(program, *args):
@@ -102,6 +104,12 @@ def run(display, program, output):
 
     s, week = start(display, program, output, path, "week-output.txt")
     try:
+        # The legend's second kind, Comfort, from the keyboard.
+        s.xdo("windowfocus", "--sync", s.window)
+        s.xdo("key", "alt+2")
+        # A button's key clicks it as an animated click does, a tenth of a second later.
+        time.sleep(0.3)
+        s.answer_time("Alt+2")
         # Monday to Friday, quarters 36 to 67: 09:00 to 17:00 once the end widens by a step.
         points = [(week.column(36), week.y(0))]
         points += [(week.column(36 + 8 * i), week.y(i)) for i in range(1, 4)]
@@ -114,6 +122,8 @@ def run(display, program, output):
         expect(all(after[d][35:66] == [True] * 31 for d in range(5)), "Monday to Friday show "
                "no block from 09:00 to 17:00")
         expect(not any(after[5]) and not any(after[6]), "the weekend shows a block")
+        expect(shot.pixel(week.column(40), week.y(2)) == COMFORT,
+               f"Wednesday's block is {shot.pixel(week.column(40), week.y(2))}, not Comfort's colour")
 
         # Unsaved: the window asks before it goes, and stays when told to.
         request_close(display, s.window)
