@@ -100,6 +100,109 @@
     </message>
 </context>
 <context>
+    <name>DayruleWeekWidget</name>
+    <message>
+        <source>Copy %1 &amp;to</source>
+        <extracomment>The context menu&apos;s submenu: copy a day&apos;s ranges (%1, &quot;Monday&quot;) to the days chosen in it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Every other day</source>
+        <extracomment>In the submenu &quot;Copy Monday to&quot;: every other day shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The context menu: copy the day&apos;s ranges to the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <extracomment>The context menu: copy the day&apos;s ranges to the clipboard, then remove them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>The context menu: the copied day&apos;s ranges in place of this day&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear %1</source>
+        <extracomment>The context menu: remove every range of the day (%1, &quot;Monday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;every day</source>
+        <extracomment>The context menu: remove every range of every day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 to %2</source>
+        <extracomment>An undo step: a range (%1, &quot;09:00-10:30&quot;) added to the ranges of one or more days (%2, &quot;Monday&quot;, or &quot;Monday, Tuesday and Wednesday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the ranges of %1</source>
+        <extracomment>An undo step: the application replaced the ranges of a day (%1, &quot;Monday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2</source>
+        <extracomment>An undo step: a range (%1, &quot;09:00-10:30&quot;) removed from a day (%2, &quot;Monday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the week</source>
+        <extracomment>An undo step: the application replaced the ranges of every day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <extracomment>An undo step: a day&apos;s ranges (%1, &quot;Monday&quot;) copied to other days (%2, &quot;Tuesday and Wednesday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <extracomment>An undo step: every range of a day (%1, &quot;Monday&quot;) removed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear every day</source>
+        <extracomment>An undo step: every range of every day removed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste onto %1</source>
+        <extracomment>An undo step: a copied day&apos;s ranges put in place of a day&apos;s own (%1, &quot;Monday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tooltip: what the rules refused (%2, a sentence) on a day (%1, &quot;Wednesday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <extracomment>An undo step: the user resized, moved or removed a range of a day (%1, &quot;Monday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 on %2</source>
+        <extracomment>An undo step: a range the user dragged (%1, &quot;09:00-17:00&quot;) put in place of the ranges of the days the drag covered (%2, &quot;Monday, Tuesday and Wednesday&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <extracomment>What a screen reader calls the week widget, a table of days and their ranges.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range %1</source>
+        <extracomment>A screen reader&apos;s name of a column of the week&apos;s table: its ranges&apos; place in their day (%1 counts from 1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DayruleWidget</name>
     <message>
         <source>AM</source>

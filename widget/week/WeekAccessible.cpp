@@ -144,7 +144,8 @@ public:
         switch (t) {
         case QAccessible::Name:
             //: What a screen reader calls the week widget, a table of days and their ranges.
-            return W().accessibleName().isEmpty() ? Widget::tr("Week") : W().accessibleName();
+            return W().accessibleName().isEmpty() ? DayruleWeekWidget::tr("Week")
+                                                  : W().accessibleName();
         case QAccessible::Description:
             return W().accessibleDescription().isEmpty()
                        ? QString::fromStdString(Private::Of(W()).Ruler(0).Description())
@@ -194,7 +195,7 @@ public:
     QString columnDescription(int column) const override {
         //: A screen reader's name of a column of the week's table: its ranges' place in their
         //: day (%1 counts from 1).
-        return Widget::tr("Range %1").arg(column + 1);
+        return DayruleWeekWidget::tr("Range %1").arg(column + 1);
     }
     QString rowDescription(int row) const override {
         if (row < 0 || row >= rowCount()) return {};
