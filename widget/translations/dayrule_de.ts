@@ -134,7 +134,7 @@
     <message>
         <source>Clear &amp;every day</source>
         <extracomment>The context menu: remove every range of every day.</extracomment>
-        <translation>Alle <translation>&amp;Alle Tage leeren</translation>amp;Tage leeren</translation>
+        <translation>Alle &amp;Tage leeren</translation>
     </message>
     <message>
         <source>Add %1 to %2</source>
