@@ -11,7 +11,11 @@
 #include "platform/text/FormatSettings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -19,7 +23,9 @@ using namespace dayrule_detail;
 
 // ---- what the layers are drawn from --------------------------------------------------------
 
-std::array<TColor, 9> TLayerKey::Resolved(const TDayrule& r) {
+namespace {
+
+std::array<TColor, 9> Resolved(const TDayrule& r) {
     return {ColorToRGB(r.Color()),
             ColorToRGB(r.LineColor()),
             ColorToRGB(r.ShadowColor()),
@@ -31,38 +37,68 @@ std::array<TColor, 9> TLayerKey::Resolved(const TDayrule& r) {
             ColorToRGB(r.DateTextFont()->Color())};
 }
 
-bool TLayerKey::Matches(const TDayrule& r, const TPixelScale& scale, bool paired) const {
-    return FValid && FWidth == r.Width() && FHeight == r.Height() && FScale == scale &&
-           FColors == Resolved(r) && FFont == *r.Font() && FDateFont == *r.DateTextFont() &&
-           FDate == r.Date() && FTimeSlots == r.TimeSlots() && FStartHour == r.StartHour() &&
-           FAMPMFormat == r.AMPMFormat() && FHalfHourIncrements == r.HalfHourIncrements() &&
-           FCenterTime == r.CenterTime() && FCaptionShown == r.CaptionShown() &&
-           FWords == r.Words() && FFitLabels == r.FitLabels() && FRightToLeft == r.RightToLeft() &&
-           FDateFormat == FormatSettings.ShortDateFormat &&
-           FDateSeparator == FormatSettings.DateSeparator && FPaired == paired;
+// The layers of every look that some ruler shows now, so that a ruler that looks the same takes
+// them instead of drawing its own. An entry goes when its last ruler lets go of it; the pool
+// keeps no layers alive.
+struct TLayerPool {
+    std::mutex Lock;
+    std::vector<std::weak_ptr<const TLayers>> Entries;
+};
+
+TLayerPool& Pool() {
+    static TLayerPool pool;
+    return pool;
 }
 
-void TLayerKey::Store(const TDayrule& r, const TPixelScale& scale, bool paired) {
-    FValid = true;
-    FWidth = r.Width();
-    FHeight = r.Height();
-    FScale = scale;
-    FColors = Resolved(r);
-    FFont.Assign(r.Font());
-    FDateFont.Assign(r.DateTextFont());
-    FDate = r.Date();
-    FTimeSlots = r.TimeSlots();
-    FStartHour = r.StartHour();
-    FAMPMFormat = r.AMPMFormat();
-    FHalfHourIncrements = r.HalfHourIncrements();
-    FCenterTime = r.CenterTime();
-    FCaptionShown = r.CaptionShown();
-    FWords = r.Words();
-    FFitLabels = r.FitLabels();
-    FRightToLeft = r.RightToLeft();
-    FDateFormat = FormatSettings.ShortDateFormat;
-    FDateSeparator = FormatSettings.DateSeparator;
-    FPaired = paired;
+std::shared_ptr<const TLayers> SharedLayers(const TLayerKey& key) {
+    TLayerPool& pool = Pool();
+    const std::lock_guard lock(pool.Lock);
+    std::shared_ptr<const TLayers> found;
+    std::erase_if(pool.Entries, [&](const std::weak_ptr<const TLayers>& entry) {
+        std::shared_ptr<const TLayers> layers = entry.lock();
+        if (!layers) return true;
+        if (!found && layers->Key == key) found = std::move(layers);
+        return false;
+    });
+    return found;
+}
+
+void Share(const std::shared_ptr<const TLayers>& layers) {
+    TLayerPool& pool = Pool();
+    const std::lock_guard lock(pool.Lock);
+    pool.Entries.push_back(layers);
+}
+
+// The rows a paint takes blocks from: the rubber band's rows less its outline.
+TBandRows BandRowsOf(const RulerGeometry& g) {
+    const int a = g.DragTop() + 1, b = g.DragBottom() - 1;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+} // namespace
+
+void TLayerKey::Read(const TDayrule& r, const TPixelScale& scale, bool paired) {
+    Width = r.Width();
+    Height = r.Height();
+    Scale = scale;
+    Colors = Resolved(r);
+    Font = *r.Font();
+    DateFont = *r.DateTextFont();
+    Date = r.Date();
+    TimeSlots = r.TimeSlots();
+    StartHour = r.StartHour();
+    AMPMFormat = r.AMPMFormat();
+    HalfHourIncrements = r.HalfHourIncrements();
+    CenterTime = r.CenterTime();
+    CaptionShown = r.CaptionShown();
+    LabelSeparator = r.Words().LabelSeparator;
+    Am = r.Words().Am;
+    Pm = r.Words().Pm;
+    FitLabels = r.FitLabels();
+    RightToLeft = r.RightToLeft();
+    DateFormat = FormatSettings.ShortDateFormat;
+    DateSeparator = FormatSettings.DateSeparator;
+    Paired = paired;
 }
 
 // ---- painting ------------------------------------------------------------------------------
@@ -94,31 +130,47 @@ void TDayrule::WMPaint(TMessage&) {
     // the picture (a band in the middle of a drag with the drag's inverting settings, so the
     // drag goes on without a trace).
     TCanvas& c = *Canvas();
-    PaintCache().Resting.ApplyTo(c);
+    PaintCache().Layers->Resting.ApplyTo(c);
     if (RangeCount() > 0 && Geometry().HasGrid())
         c.Brush.Color = FSelectedColor; // the blocks' fill was the last brush colour
     MarksAfterPaint();
 }
 
+// Draws the layers of the look the cache wants, and shares them. The band's block rows of Plain
+// are put aside before the band is filled on Plain itself, and traded back after, so that no
+// second surface-sized layer is ever made.
 void TDayrule::RebuildLayers(bool paired) {
     TPaintCache& cache = PaintCache();
     const RulerGeometry g = Geometry();
-    for (TSurface* layer : {&cache.Plain, &cache.Blocked}) {
-        layer->SetScale(Surface().Scale());
-        layer->Resize(g.Width(), g.Height());
-    }
-    TCanvas plain(cache.Plain);
+    const TPixelScale& scale = Surface().Scale();
+    auto layers = std::make_shared<TLayers>();
+    layers->Plain.SetScale(scale);
+    layers->Plain.Resize(g.Width(), g.Height());
+    TSurface& plainLayer = layers->Plain;
+    TCanvas plain(plainLayer);
     DrawStatic(plain);
-    cache.Blocked = cache.Plain;
     if (paired) {
-        TCanvas blocked(cache.Blocked);
-        TCanvasState::Of(plain).ApplyTo(blocked);
-        FillRange(blocked, {0, g.DragTop() + 1, g.Width(), g.DragBottom() - 1});
-        DrawBandTicks(blocked);
+        layers->Band = BandRowsOf(g);
+        const int h = plainLayer.Height();
+        const auto y0 =
+            static_cast<int>(std::clamp<std::int64_t>(scale.Edge(layers->Band.Top), 0, h));
+        const auto y1 =
+            static_cast<int>(std::clamp<std::int64_t>(scale.Edge(layers->Band.Bottom), y0, h));
+        const std::size_t w = static_cast<std::size_t>(plainLayer.Width());
+        layers->Blocked.Resize(plainLayer.Width(), y1 - y0);
+        std::uint32_t* rows = layers->Blocked.Row(0);
+        std::copy_n(plainLayer.Row(y0), w * static_cast<std::size_t>(y1 - y0), rows);
+        const TCanvasState drawn = TCanvasState::Of(plain);
+        FillRange(plain, {0, g.DragTop() + 1, g.Width(), g.DragBottom() - 1});
+        DrawBandTicks(plain);
+        std::swap_ranges(rows, rows + w * static_cast<std::size_t>(y1 - y0), plainLayer.Row(y0));
+        drawn.ApplyTo(plain);
         DrawBandTicks(plain);
     }
-    cache.Resting = TCanvasState::Of(plain);
-    cache.Key.Store(*this, Surface().Scale(), paired);
+    layers->Resting = TCanvasState::Of(plain);
+    layers->Key = cache.Wanted;
+    cache.Layers = std::move(layers);
+    Share(cache.Layers);
 }
 
 // Steps 2 to 9 of a paint: everything but the range band.
@@ -210,15 +262,22 @@ void TDayrule::DrawLines(TCanvas& c) {
 void TDayrule::PaintRanges() {
     TPaintCache& cache = PaintCache();
     const bool paired = FSelectedStart->Count() == FSelectedEnd->Count();
-    if (!cache.Key.Matches(*this, Surface().Scale(), paired)) RebuildLayers(paired);
+    cache.Wanted.Read(*this, Surface().Scale(), paired);
+    if (!cache.Layers || !(cache.Layers->Key == cache.Wanted)) {
+        cache.Layers = SharedLayers(cache.Wanted);
+        if (!cache.Layers) RebuildLayers(paired);
+    }
+    const TLayers& layers = *cache.Layers;
     TSurface& surface = Canvas()->Surface();
     if (!paired) {
-        surface.Compose(cache.Plain, cache.Blocked, 0, 0, {});
+        surface.Compose(layers.Plain, layers.Blocked, 0, 0, {});
         return;
     }
     const RulerGeometry g = Geometry();
     FDragTop = Clamp16(g.DragTop());
     FDragBottom = Clamp16(g.DragBottom());
+    // This paint's block columns, a run of them for each run of blocks.
+    std::array<TColumnRun, TRangeRuns::kMostRuns> blockColumns;
     std::size_t columns = 0;
     // Without one pixel per quarter there is no grid to put blocks on.
     if (g.HasGrid()) {
@@ -228,14 +287,13 @@ void TDayrule::PaintRanges() {
             // A run past the ruler's end reaches off the control, also when mirrored.
             const int last = std::min(g.QuarterX(run.Last), g.Width());
             const TRect at = g.ScreenRect({g.QuarterX(run.First), 0, last, 0});
-            cache.Columns[columns++] = {at.Left, at.Right};
+            blockColumns[columns++] = {at.Left, at.Right};
         }
         // Mirrored, the latest runs come first from the left.
-        if (g.Mirrored()) std::reverse(cache.Columns.begin(), cache.Columns.begin() + columns);
+        if (g.Mirrored()) std::reverse(blockColumns.begin(), blockColumns.begin() + columns);
     }
-    const int top = std::min(FDragTop + 1, FDragBottom - 1);
-    const int bottom = std::max(FDragTop + 1, FDragBottom - 1);
-    surface.Compose(cache.Plain, cache.Blocked, top, bottom, {cache.Columns.data(), columns});
+    surface.Compose(layers.Plain, layers.Blocked, layers.Band.Top, layers.Band.Bottom,
+                    {blockColumns.data(), columns});
     PaintKindsAndBlocked();
 }
 

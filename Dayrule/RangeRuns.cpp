@@ -1,19 +1,18 @@
 #include "Dayrule/RangeRuns.h"
 
+#include "Dayrule/ClockText.h"
 #include "Dayrule/Dayrule.h"
 #include "platform/components/Beep.h"
-#include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace vcl::dayrule_detail {
 namespace {
 
-constexpr long long kMsPerHour = 3'600'000;
-constexpr long long kMsPerQuarter = 900'000;
 constexpr int kMaxQuarter = 4 * 24 + kQuartersPastTheEnd;
 
 // Counts the beeps sounded while it lives, passing each on to the sink it replaced.
@@ -38,68 +37,75 @@ private:
 
 int PlacedQuarter(int quarter, std::string_view text, int startHour, int timeSlots) {
     if (quarter != 0 || startHour + timeSlots <= 24) return quarter;
-    TDateTime t = 0;
-    if (!TryStrToTime(text, t)) return quarter;
-    const long long ms = std::llround(t * MSecsPerDay);
+    return PlacedQuarterOfMs(quarter, ClockMs(text), startHour, timeSlots);
+}
+
+int PlacedQuarterOfMs(int quarter, int ms, int startHour, int timeSlots) {
+    if (quarter != 0 || startHour + timeSlots <= 24 || ms < 0) return quarter;
     if (ms >= startHour * kMsPerHour) return quarter; // at or after StartHour: the first day
-    const long long nextDay = 4LL * (24 - startHour) + (ms + kMsPerQuarter - 1) / kMsPerQuarter;
-    return nextDay <= 4LL * timeSlots + kQuartersPastTheEnd ? static_cast<int>(nextDay) : quarter;
+    const int nextDay = 4 * (24 - startHour) + (ms + kMsPerQuarter - 1) / kMsPerQuarter;
+    return nextDay <= 4 * timeSlots + kQuartersPastTheEnd ? nextDay : quarter;
 }
 
-bool TRangeRuns::UpToDate(const TDayrule& r, int quarterCount) const {
-    return FValid && FStarts == r.SelectedStart() && FEnds == r.SelectedEnd() &&
-           FStartChanges == r.SelectedStart()->ChangeCount() &&
-           FEndChanges == r.SelectedEnd()->ChangeCount() && FStartHour == r.StartHour() &&
-           FTimeSlots == r.TimeSlots() && FQuarterCount == quarterCount &&
-           FTimeSeparator == FormatSettings.TimeSeparator &&
-           FAMString == FormatSettings.TimeAMString && FPMString == FormatSettings.TimePMString;
-}
-
-void TRangeRuns::Remember(const TDayrule& r, int quarterCount) {
-    FValid = true;
-    FStarts = r.SelectedStart();
-    FEnds = r.SelectedEnd();
-    FStartChanges = FStarts->ChangeCount();
-    FEndChanges = FEnds->ChangeCount();
-    FStartHour = r.StartHour();
-    FTimeSlots = r.TimeSlots();
-    FQuarterCount = quarterCount;
-    FTimeSeparator = FormatSettings.TimeSeparator;
-    FAMString = FormatSettings.TimeAMString;
-    FPMString = FormatSettings.TimePMString;
+void TRunsKey::Read(const TDayrule& r, int quarterCount) {
+    Starts = r.SelectedStart();
+    Ends = r.SelectedEnd();
+    StartChanges = Starts->ChangeCount();
+    EndChanges = Ends->ChangeCount();
+    StartHour = r.StartHour();
+    TimeSlots = r.TimeSlots();
+    QuarterCount = quarterCount;
+    TimeSeparator = FormatSettings.TimeSeparator;
+    AMString = FormatSettings.TimeAMString;
+    PMString = FormatSettings.TimePMString;
 }
 
 bool TRangeRuns::Refresh(const TDayrule& r, int quarterCount) {
-    if (UpToDate(r, quarterCount)) return false;
-    const TStringList& starts = *r.SelectedStart();
-    const TStringList& ends = *r.SelectedEnd();
-    const int count = std::min(starts.Count(), ends.Count());
+    FWanted.Read(r, quarterCount);
+    if (FWanted == FKey) return false;
+    const std::vector<std::string>& starts = r.SelectedStart()->Lines();
+    const std::vector<std::string>& ends = r.SelectedEnd()->Lines();
+    const std::size_t count = std::min(starts.size(), ends.size());
     const int last = std::clamp(quarterCount, 0, 4 * 24);
-    // Block edges as +1 / -1 at their quarters; the running sum says where blocks are.
-    std::array<int, kMaxQuarter + 1> edges{};
+    const int startHour = r.StartHour(), slots = r.TimeSlots();
+    // Block edges as +1 / -1 at their quarters; the running sum says where blocks are. Four
+    // tables, taken in turn, so that ranges that start or end at the same quarter (most of a
+    // long list does) need not wait for each other's counts.
+    constexpr std::size_t kTables = 4;
+    std::array<std::array<int, kMaxQuarter + 1>, kTables> edges{};
     const TBeepCounter beeps;
-    for (int i = 0; i < count; ++i) {
-        const std::string& startText = starts[i];
-        const std::string& endText = ends[i];
-        const int s =
-            PlacedQuarter(r.TimeTextToQuarter(startText), startText, r.StartHour(), r.TimeSlots());
-        int e = PlacedQuarter(r.TimeTextToQuarter(endText), endText, r.StartHour(), r.TimeSlots());
+    // Where an end goes, from its text read once: TimeTextToQuarter's quarter, beep and all,
+    // then its place on a ruler that runs past midnight.
+    auto place = [&](const std::string& text) {
+        const int ms = ClockMs(text);
+        bool late = false;
+        const int quarter = QuarterOfMs(ms, startHour, late);
+        if (late) MessageBeep(0);
+        return PlacedQuarterOfMs(quarter, ms, startHour, slots);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        // Two lists read side by side: ask for the lines ahead before they are needed.
+        __builtin_prefetch(starts.data() + i + 16);
+        __builtin_prefetch(ends.data() + i + 16);
+        const int s = place(starts[i]);
+        int e = place(ends[i]);
         if (s > e) e = last;
         if (s > last || s >= e) continue;
         e = std::min(e, last + kQuartersPastTheEnd);
-        ++edges[static_cast<std::size_t>(s)];
-        --edges[static_cast<std::size_t>(e)];
+        std::array<int, kMaxQuarter + 1>& table = edges[i % kTables];
+        ++table[static_cast<std::size_t>(s)];
+        --table[static_cast<std::size_t>(e)];
     }
     FCount = 0;
     int depth = 0;
-    for (int q = 0; q <= kMaxQuarter; ++q) {
+    for (std::size_t q = 0; q <= kMaxQuarter; ++q) {
         const int before = depth;
-        depth += edges[static_cast<std::size_t>(q)];
-        if (before == 0 && depth > 0) FRuns[FCount].First = q;
-        if (before > 0 && depth == 0) FRuns[FCount++].Last = q;
+        for (const auto& table : edges) depth += table[q];
+        if (before == 0 && depth > 0) FRuns[FCount].First = static_cast<int>(q);
+        if (before > 0 && depth == 0) FRuns[FCount++].Last = static_cast<int>(q);
     }
     FBeeps = beeps.Count();
-    Remember(r, quarterCount);
+    FKey = FWanted;
     return true;
 }
 

@@ -1,19 +1,10 @@
 // Conversions between quarter indices and clock texts.
+#include "Dayrule/ClockText.h"
 #include "Dayrule/Dayrule.h"
 #include "platform/components/Beep.h"
 #include "platform/text/DateTime.h"
 
-#include <cmath>
-
 namespace vcl {
-
-namespace {
-
-constexpr int kMsPerHour = 3'600'000;
-constexpr int kMsPerQuarter = 900'000;
-constexpr int kLastQuarterMs = 23 * kMsPerHour + 45 * 60'000; // 23:45
-
-} // namespace
 
 // ---- time texts ----------------------------------------------------------------------------
 
@@ -37,17 +28,8 @@ std::int16_t TDayrule::TimeTextToQuarter(std::string_view text) const {
 // The conversion without the beep, for hit-testing and texts that run on every pointer move;
 // `late` says that the time lies after 23:45.
 std::int16_t TDayrule::QuarterOfText(std::string_view text, bool& late) const {
-    late = false;
-    TDateTime t = 0;
-    if (!TryStrToTime(text, t)) return 0;
-    const long long ms = std::llround(t * MSecsPerDay);
-    const long long base = static_cast<long long>(FStartHour) * kMsPerHour;
-    if (ms <= base) return 0;
-    if (ms > kLastQuarterMs) {
-        late = true;
-        return 0;
-    }
-    return static_cast<std::int16_t>((ms - base + kMsPerQuarter - 1) / kMsPerQuarter);
+    return static_cast<std::int16_t>(
+        dayrule_detail::QuarterOfMs(dayrule_detail::ClockMs(text), FStartHour, late));
 }
 
 } // namespace vcl

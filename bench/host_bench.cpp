@@ -1,10 +1,12 @@
-// A drag move through the real Qt host, next to the move alone, in one run: the move and then
-// the host's present (what changed copied into the image it shows, and Qt asked to redraw that
-// area); the same delivered as a Qt mouse event, which the host maps and forwards; and that with
-// Qt drawing the window too, which any Qt widget pays for. The offscreen platform with two screens,
+// A drag move through the real Qt host of the demo's windowless controls, next to the move alone,
+// in one run: the move and then the host's present (Qt asked to redraw the area that changed);
+// the same delivered as a Qt mouse event, which the host maps and forwards; and that with Qt
+// drawing the window too (the changed area copied from the surface into Qt's backing store),
+// which any Qt widget pays for. The offscreen platform with two screens,
 // of device pixel ratio 1 and 2; the window is moved to the screen each benchmark asks for.
 
 #include "bench/DemoRuler.h"
+#include "bench/Main.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
@@ -95,13 +97,12 @@ void BM_Move(benchmark::State& state) {
 }
 BENCHMARK(BM_Move)->ArgsProduct({{0, 10'000}, {100, 200}, {0}});
 
-// The move, then the host's present: what changed copied into the image it shows, and Qt asked
-// to redraw that area.
+// The move, then the host's present: Qt asked to redraw the area that changed.
 void BM_MoveThenPresent(benchmark::State& state) {
     Sweep(state, [](const THosted& h, int x) {
         h.Ruler->MouseMove(0, x, 45);
         h.Host().Present();
-        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+        benchmark::DoNotOptimize(h.Ruler->Surface().Data());
     });
 }
 BENCHMARK(BM_MoveThenPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
@@ -110,7 +111,7 @@ BENCHMARK(BM_MoveThenPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
 void BM_MoveAndPresent(benchmark::State& state) {
     Sweep(state, [](const THosted& h, int x) {
         h.Move(x);
-        benchmark::DoNotOptimize(h.Host().Presented().constBits());
+        benchmark::DoNotOptimize(h.Ruler->Surface().Data());
     });
 }
 BENCHMARK(BM_MoveAndPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
@@ -118,7 +119,8 @@ BENCHMARK(BM_MoveAndPresent)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
 void BM_MovePresentAndQtDraws(benchmark::State& state) {
     Sweep(state, [](const THosted& h, int x) {
         h.Move(x);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // What the event loop does next: everything the move posted, Qt's frame among it.
+        QCoreApplication::sendPostedEvents();
     });
 }
 BENCHMARK(BM_MovePresentAndQtDraws)->ArgsProduct({{0, 10'000}, {100, 200}, {1}});
@@ -130,10 +132,7 @@ int main(int argc, char** argv) {
     const vcl::testing::OffscreenScreens screens(std::filesystem::temp_directory_path().string(),
                                                  {{"one", 96}, {"two", 192}});
     Application.Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = RunBenchmarks(argc, argv);
     Application.Shutdown();
-    return 0;
+    return status;
 }

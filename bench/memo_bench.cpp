@@ -11,6 +11,7 @@
 // a character typed at the end of a long line with another long line right below it on the screen
 // against the same with a short line below (the line below need not be laid out again).
 
+#include "bench/Main.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/memo/Memo.h"
@@ -189,9 +190,7 @@ int main(int argc, char** argv) {
     // No display is needed: the offscreen platform lays text out as a screen would.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application.Initialize();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = vcl::bench::RunBenchmarks(argc, argv);
     Application.Shutdown();
-    return 0;
+    return status;
 }

@@ -1,30 +1,25 @@
-// The peer a user would write instead of the ruler's canvas: the same picture drawn with Qt's
-// QPainter into a QImage of the ruler's size, at device pixel ratio 1 and 2. It is written the
-// fastest way a QPainter user would: every axis-aligned line is a fillRect, the label strings are
-// built once, no antialiasing; texts in QFont as Qt draws them. The ruler's own paint and the
-// floor (one memset of the surface's bytes) run in this program too, so every ratio comes from
-// one run.
+// The peers a user would write instead of the ruler's canvas: the same picture drawn with Qt's
+// QPainter (QtRulerPicture.h) into a QImage of the ruler's size, at device pixel ratio 1 and 2,
+// beside the ruler's own paint and the floor of a cached paint (one memcpy of the surface's
+// bytes), so that every ratio comes from one run.
 //
-// Three peers: one keeps the ranges as QTime values parsed once and draws everything at every
-// paint (the fair peer), one reads the same "hh:mm" texts the ruler stores at every paint, and
-// one keeps the static picture in a QImage of its own and draws only the blocks and the band's
-// ticks over a copy of it, as the ruler does.
+// The headline peer keeps its finished picture in a QImage, drawn again only when a property or
+// the ranges change, and paints it with one drawImage (here into an image of the same size,
+// where a widget would paint into Qt's backing store; widget_bench measures both widgets in a
+// window). The others draw at every paint: with the ranges as QTime values parsed once (the
+// fair peer), reading the same "hh:mm" texts the ruler stores, and over a cached layer of the
+// static picture, drawing only the blocks and the band's ticks, as the ruler's paint does.
 //
-// Before the benchmarks run, the fair peer's picture is compared with the ruler's, pixel by
-// pixel outside the text cells; the program stops with exit code 1 when they differ.
+// Before the benchmarks run, the peers' picture is compared with the ruler's, pixel by pixel
+// outside the text cells; the program stops with exit code 1 when they differ.
 
 #include "bench/DemoRuler.h"
 #include "bench/Loops.h"
+#include "bench/Main.h"
+#include "bench/QtRulerPicture.h"
 #include "platform/pixels/Png.h"
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QString>
-#include <QTime>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -37,156 +32,28 @@ using namespace vcl::bench;
 
 namespace {
 
-constexpr int kBand = kHeight / 3;           // 19
-constexpr int kBottom = kHeight - kBand;     // 39
-constexpr int kSlot = (kWidth - 4) / kSlots; // 64
-constexpr int kQuarter = kSlot / 4;          // 16
-constexpr int kQuarterCount = 4 * kSlots;    // 48
-constexpr int kLastQuarterMs = (23 * 60 + 45) * 60'000;
-constexpr int kLabelTop = kBottom - 8 - kHeight / 6; // 22
-
-// The classic colours the ruler paints with.
-const QColor kFace(0xC0, 0xC0, 0xC0);
-const QColor kShadow(0x80, 0x80, 0x80);
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-const QColor kDateBox(0x00, 0x00, 0x80);
-const QColor kSelectLine(0x80, 0x80, 0x80);
-const QColor kSelected(0x00, 0x00, 0x80);
-const QColor kLine(0x00, 0x00, 0x00);
-
-// Quarters counted from 0:00 up to the time, as the ruler counts them: 0 for no time or one
-// after 23:45.
-int QuarterOf(const QTime& t) {
-    if (!t.isValid()) return 0;
-    const int ms = t.msecsSinceStartOfDay();
-    if (ms <= 0 || ms > kLastQuarterMs) return 0;
-    return (ms + 899'999) / 900'000;
+// The headline peer: its finished picture (the fair peer's) in a QImage, painted with one
+// drawImage. Arguments: ranges, scale in hundredths.
+void BM_CachedPeerPaint(benchmark::State& state) {
+    const qreal scale = ScaleArg(state.range(1));
+    TQtRuler ruler(static_cast<int>(state.range(0)), scale);
+    ruler.Paint(false);
+    QImage target(ruler.Image.size(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(scale);
+    for (auto _ : state) {
+        QPainter p(&target);
+        p.drawImage(QPointF(0, 0), ruler.Image);
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    }
+    if (target.pixel(0, 0) != ruler.Image.pixel(0, 0)) state.SkipWithError("nothing was drawn");
 }
+BENCHMARK(BM_CachedPeerPaint)
+    ->ArgsProduct({{0, 48, 10'000}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
 
-struct TQtRuler {
-    QImage Image;
-    QImage Layer; // the static picture, for the peer that keeps one
-    QFont Labels{"Small Fonts"};
-    QFont Caption{"Arial"};
-    QString Date = QStringLiteral("6/27/96");
-    std::vector<QString> LabelTexts;
-    std::vector<QTime> Starts, Ends; // the parsed peer
-    TRanges Texts;                   // the peer that reads texts
-
-    TQtRuler(int ranges, qreal scale)
-        : Image(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale),
-                QImage::Format_RGB32),
-          Texts(RangeMix(ranges)) {
-        Image.setDevicePixelRatio(scale);
-        Layer = Image;
-        Labels.setPixelSize(8);
-        Caption.setPixelSize(11);
-        Caption.setBold(true);
-        for (int k = 0; k < kSlots; ++k) LabelTexts.push_back(QString::number(k) + ":00");
-        for (int i = 0; i < ranges; ++i) {
-            Starts.push_back(QTime::fromString(QString::fromStdString(Texts.Starts[i]), "hh:mm"));
-            Ends.push_back(QTime::fromString(QString::fromStdString(Texts.Ends[i]), "hh:mm"));
-        }
-        QPainter p(&Layer);
-        Static(p);
-        BandTicks(p);
-    }
-
-    // A vertical line from top down to bottom (left out), `width` pixels wide and centred.
-    static void VLine(QPainter& p, int x, int top, int bottom, const QColor& c, int width = 1) {
-        p.fillRect(x - (width - 1) / 2, top, width, bottom - top, c);
-    }
-    static void HLine(QPainter& p, int x0, int x1, int y, const QColor& c) {
-        p.fillRect(x0, y, x1 - x0, 1, c);
-    }
-
-    void Static(QPainter& p) {
-        p.fillRect(0, 0, kWidth, kHeight, kFace);
-        HLine(p, 2, kWidth - 1, 1, Qt::black); // the frame
-        HLine(p, 2, kWidth - 1, kHeight - 2, Qt::black);
-        VLine(p, 2, 2, kHeight - 2, Qt::black);
-        VLine(p, kWidth - 2, 2, kHeight - 2, Qt::black);
-        p.setFont(Labels);
-        const QFontMetrics labels = p.fontMetrics();
-        p.setPen(Qt::black);
-        for (int k = 0, x = 2; k < kSlots; ++k, x += kSlot) {
-            VLine(p, x, kBand, kBottom, kLine);
-            VLine(p, x + kQuarter, kBand + kHeight / 4, kBottom, kLine);
-            VLine(p, x + kSlot / 2, kBand + kHeight / 6, kBottom, kLine);
-            VLine(p, x + kQuarter + kSlot / 2, kBand + kHeight / 4, kBottom, kLine);
-            const QString& label = LabelTexts[k];
-            p.fillRect(x + 2, kLabelTop, labels.horizontalAdvance(label), labels.height(), kFace);
-            p.drawText(x + 2, kLabelTop + labels.ascent(), label);
-            for (int t : {x, x + kQuarter, x + kSlot / 2, x + kQuarter + kSlot / 2})
-                VLine(p, t, kBottom, kHeight - 2, kSelectLine);
-        }
-        p.fillRect(3, 2, kWidth - 3, kBand - 2, kDateBox);
-        p.setFont(Caption);
-        const QFontMetrics caption = p.fontMetrics();
-        const int cw = caption.horizontalAdvance(Date);
-        const int left = kWidth / 2 - cw / 2;
-        p.fillRect(left, 4, cw, caption.height(), kDateBox);
-        p.setPen(Qt::yellow);
-        p.drawText(left, 4 + caption.ascent(), Date);
-        HLine(p, 1, kWidth - 2, kBand, kShadow);
-        HLine(p, 1, kWidth - 2, kBand - 1, kLine);
-        HLine(p, 1, kWidth - 2, kBottom, kLine);
-        VLine(p, kWidth - 1, 1, kHeight - 1, kHighlight);
-        HLine(p, 2, kWidth, kHeight - 1, kHighlight);
-        HLine(p, 0, kWidth - 1, 0, kShadow);
-        VLine(p, 1, 1, kHeight - 1, kShadow);
-    }
-
-    // The band's ticks, each in a 3-pixel gap of background, then its edge lines.
-    static void BandTicks(QPainter& p) {
-        for (int k = 0, x = 2; k <= kSlots; ++k, x += kSlot) {
-            const int ticks[4] = {x, x + kQuarter, x + kSlot / 2, x + kQuarter + kSlot / 2};
-            for (int t : ticks) VLine(p, t, kBottom + 1, kHeight - 4, kFace, 3);
-            for (int t : ticks) VLine(p, t, kBottom, kHeight - 2, kSelectLine);
-        }
-        VLine(p, 1, kBottom, kHeight, kShadow);
-        HLine(p, 1, kWidth - 2, kBottom, kLine);
-    }
-
-    // A block as the ruler places it: an end before the start runs to the ruler's end; a range
-    // right of the end, or empty, shows nothing.
-    static void Block(QPainter& p, int s, int e) {
-        if (s > e) e = kQuarterCount;
-        if (s > kQuarterCount || s >= e) return;
-        p.fillRect(2 + s * kQuarter, kBottom + 2, (e - s) * kQuarter, kHeight - 3 - (kBottom + 2),
-                   kSelected);
-    }
-
-    void Blocks(QPainter& p, bool readTexts) {
-        if (readTexts) {
-            for (std::size_t i = 0; i < Texts.Starts.size(); ++i)
-                Block(
-                    p,
-                    QuarterOf(QTime::fromString(QString::fromStdString(Texts.Starts[i]), "hh:mm")),
-                    QuarterOf(QTime::fromString(QString::fromStdString(Texts.Ends[i]), "hh:mm")));
-        } else {
-            for (std::size_t i = 0; i < Starts.size(); ++i)
-                Block(p, QuarterOf(Starts[i]), QuarterOf(Ends[i]));
-        }
-    }
-
-    void Paint(bool readTexts) {
-        QPainter p(&Image);
-        Static(p);
-        Blocks(p, readTexts);
-        BandTicks(p);
-    }
-
-    void PaintOverLayer() {
-        QPainter p(&Image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, Layer);
-        Blocks(p, false);
-        BandTicks(p);
-    }
-};
-
-// Arguments: ranges, scale in hundredths.
+// The fair peer, drawing everything at every paint.
 void BM_QPainterPaint(benchmark::State& state) {
     TQtRuler ruler(static_cast<int>(state.range(0)), ScaleArg(state.range(1)));
     ruler.Paint(false); // fonts and glyphs into Qt's caches
@@ -237,32 +104,12 @@ BENCHMARK(BM_Paint)
     ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: one memset of the surface's bytes (which a paint rewrites, see ruler_bench).
+// The floor of a cached paint: one memcpy of the surface's bytes (which a paint rewrites, see
+// ruler_bench).
 void BM_Floor(benchmark::State& state) {
-    FloorLoop(state, DemoRuler(0, ScaleArg(state.range(0)))->Surface().Bytes());
+    CopyFloorLoop(state, DemoRuler(0, ScaleArg(state.range(0)))->Surface().Bytes());
 }
 BENCHMARK(BM_Floor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-// The text cells of both pictures (the ruler's and the peer's metrics may differ), widened by
-// two pixels for glyphs that overhang them.
-std::vector<QRect> TextCells(const TQtRuler& peer, const vcl::TDayrule& ruler) {
-    vcl::TSurface scratch(1, 1);
-    vcl::TCanvas c(scratch);
-    const QFontMetrics labels(peer.Labels), caption(peer.Caption);
-    std::vector<QRect> cells;
-    c.Font.Assign(ruler.Font());
-    for (int k = 0, x = 2; k < kSlots; ++k, x += kSlot) {
-        const std::string text = std::to_string(k) + ":00";
-        const int w = std::max(c.TextWidth(text), labels.horizontalAdvance(peer.LabelTexts[k]));
-        const int h = std::max(c.TextHeight(text), labels.height());
-        cells.emplace_back(x + 2 - 2, kLabelTop - 2, w + 4, h + 4);
-    }
-    c.Font.Assign(ruler.DateTextFont());
-    const int cw = std::max(c.TextWidth(ruler.Date()), caption.horizontalAdvance(peer.Date));
-    const int ch = std::max(c.TextHeight(ruler.Date()), caption.height());
-    cells.emplace_back(kWidth / 2 - cw / 2 - 2, 4 - 2, cw + 4, ch + 4);
-    return cells;
-}
 
 // Pixels that differ between the peer's picture and the ruler's outside the text cells.
 long PictureDifferences(int ranges, double scale) {
@@ -270,19 +117,9 @@ long PictureDifferences(int ranges, double scale) {
     peer.Paint(false);
     const auto ruler = DemoRuler(ranges, scale);
     const vcl::TSurface& s = ruler->Surface();
-    if (s.Width() != peer.Image.width() || s.Height() != peer.Image.height()) return -1;
-    const std::vector<QRect> cells = TextCells(peer, *ruler);
-    const vcl::TPixelScale& m = s.Scale();
-    long differ = 0;
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x) {
-            const QPoint logical(static_cast<int>(m.PixelOf(x)), static_cast<int>(m.PixelOf(y)));
-            if (std::any_of(cells.begin(), cells.end(),
-                            [&](const QRect& r) { return r.contains(logical); }))
-                continue;
-            if ((peer.Image.pixel(x, y) & 0xFFFFFF) != s.At(x, y)) ++differ;
-        }
-    return differ;
+    const QImage shown(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(),
+                       s.Width() * 4, QImage::Format_RGB32);
+    return DifferencesOutsideText(peer.Image, shown, TextCells(peer, *ruler), s.Scale());
 }
 
 // With DAYRULE_BENCH_PICTURES set to a folder, both pictures of 48 ranges are saved there to
@@ -311,9 +148,5 @@ int main(int argc, char** argv) {
             }
     std::puts("qpainter_bench: the peer draws the ruler's picture (texts aside)");
     if (const char* folder = std::getenv("DAYRULE_BENCH_PICTURES")) SavePictures(folder);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

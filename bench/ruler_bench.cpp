@@ -1,10 +1,11 @@
 // The ruler's costs: a full paint of the demo ruler at device pixel ratios 1 and 2, the floor
-// (one memset of the surface's bytes), a paint right after the lists changed (the ranges are
+// (one memcpy of the surface's bytes), a paint right after the lists changed (the ranges are
 // read again), the time-text conversion against the walk it replaces, and one move of a drag.
 // Every benchmark checks that its work happened and stops with an error when it did not.
 
 #include "bench/DemoRuler.h"
 #include "bench/Loops.h"
+#include "bench/Main.h"
 #include "bench/TimeTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -28,15 +29,16 @@ BENCHMARK(BM_Paint)
     ->ArgsProduct({{0, 48, 10'000, 100'000}, {100, 200}})
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: one memset of the surface's bytes, as many bytes as the demo ruler's surface at the
-// scale. A paint rewrites every one of them (checked first), so no paint can do with less.
+// The floor: one memcpy of the surface's bytes, as many bytes as the demo ruler's surface at the
+// scale. A paint rewrites every one of them (checked first) from its cached layers, so no paint
+// can do with less than one copy.
 void BM_Floor(benchmark::State& state) {
     const auto ruler = DemoRuler(0, ScaleArg(state.range(0)));
     if (!PaintCoversTheSurface(*ruler)) {
         state.SkipWithError("a paint leaves pixels of the surface alone: the floor is wrong");
         return;
     }
-    FloorLoop(state, ruler->Surface().Bytes());
+    CopyFloorLoop(state, ruler->Surface().Bytes());
 }
 BENCHMARK(BM_Floor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -137,4 +139,6 @@ BENCHMARK(BM_DragMove)->ArgsProduct({{0, 10'000}, {100, 200}});
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchmarks(argc, argv);
+}

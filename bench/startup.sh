@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Start-up to the first complete frame: the demo against the smallest Qt Widgets program with the
-# same widgets (startup_peer), each started RUNS times (default 15) in an X server of its own
-# (Xvfb, no window manager) and timed by startup_probe from the start of the process to the
-# first look of the finished window. The two take turns, run by run. Prints both medians, their
-# ratio, and the median of the run-by-run ratios.
+# Start-up to the first complete frame of a program against its peer, each started RUNS times
+# (default 15) in an X server of its own (Xvfb, no window manager) and timed by startup_probe
+# from the start of the process to the first look of the finished window. The two take turns,
+# run by run. Prints both medians, their ratio, and the median of the run-by-run ratios.
 #
-#   bash bench/startup.sh [build-dir]
+#   bash bench/startup.sh [build-dir] [demo|example]
+#
+# demo (the default): the demo window against startup_peer, the smallest Qt Widgets program
+# with the same widgets. example: the example program against the same program with a QSlider
+# in the ruler's place (startup_example_peer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+which=${2:-demo}
 runs=${RUNS:-15}
-for program in "$build/demo/dayrule-demo" "$build/bench/startup_peer" "$build/bench/startup_probe"; do
-  [ -x "$program" ] || { echo "startup: $program is missing; build the default preset first" >&2; exit 1; }
+case "$which" in
+  demo) program="$build/demo/dayrule-demo"; peer="$build/bench/startup_peer" ;;
+  example) program="$build/examples/dayrule-example"; peer="$build/bench/startup_example_peer" ;;
+  *) echo "startup: say demo or example, not $which" >&2; exit 2 ;;
+esac
+for p in "$program" "$peer" "$build/bench/startup_probe"; do
+  [ -x "$p" ] || { echo "startup: $p is missing; build the default preset first" >&2; exit 1; }
 done
 
 # An X server of our own on the first free display number.
@@ -23,10 +32,9 @@ export DISPLAY=":$display"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-read -r demo demo_min peer peer_min paired < <(
-  "$build/bench/startup_probe" --runs "$runs" "$build/demo/dayrule-demo" \
-    --vs "$build/bench/startup_peer" | tail -1)
-echo "demo:  median $demo ms (fastest $demo_min ms)"
-echo "peer:  median $peer ms (fastest $peer_min ms)"
-awk -v d="$demo" -v p="$peer" -v r="$paired" 'BEGIN {
-  printf "ratio: %.2f (demo / peer, medians of '"$runs"' runs each); run by run: median %.2f\n", d / p, r }'
+read -r mine mine_min theirs theirs_min paired < <(
+  "$build/bench/startup_probe" --runs "$runs" "$program" --vs "$peer" | tail -1)
+echo "$which: median $mine ms (fastest $mine_min ms)"
+echo "peer:  median $theirs ms (fastest $theirs_min ms)"
+awk -v d="$mine" -v p="$theirs" -v r="$paired" 'BEGIN {
+  printf "ratio: %.2f (program / peer, medians of '"$runs"' runs each); run by run: median %.2f\n", d / p, r }'

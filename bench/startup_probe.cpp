@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
         for (TSubject& s : subjects) {
             const auto took = TimeRun(c, s);
             if (!took) {
-                std::fprintf(stderr, "startup_probe: run %d of %s never showed the finished window\n",
+                std::fprintf(stderr,
+                             "startup_probe: run %d of %s never showed the finished window\n",
                              run + 1, s.Argv[0]);
                 return 1;
             }

@@ -50,3 +50,36 @@ function(dayrule_library target)
     INSTALL_RPATH "$ORIGIN")
   add_library(Dayrule::${arg_EXPORT_NAME} ALIAS ${target})
 endfunction()
+
+# dayrule_plugin(<target> DESTINATION <folder under the prefix> LIBRARIES <libraries...>)
+# A plugin that Qt loads at run time (the Designer plugin, the QML module) links the project's
+# libraries privately. It is a shared module, so static libraries it links are built
+# position-independent, and shared ones are found from its install folder through a relative run
+# path.
+function(dayrule_plugin target)
+  cmake_parse_arguments(arg "" "DESTINATION" "LIBRARIES" ${ARGN})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
+  set_target_properties(${arg_LIBRARIES} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(NOT BUILD_SHARED_LIBS AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    # Nothing interposes on a static library's functions: the compiler may inline and call them
+    # directly, as it does without position-independent code. With it, programs that link the
+    # libraries run as before (ruler_bench's paints, property changes and text reading).
+    foreach(library IN LISTS arg_LIBRARIES)
+      target_compile_options(${library} PRIVATE -fno-semantic-interposition)
+    endforeach()
+  endif()
+  # Built static, the plugin holds everything of ours; the run path Qt's own commands give it
+  # would name folders it does not need.
+  if(NOT BUILD_SHARED_LIBS)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
+    return()
+  endif()
+  if(IS_ABSOLUTE "${arg_DESTINATION}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(rpath "${CMAKE_INSTALL_FULL_LIBDIR}")
+  else()
+    file(RELATIVE_PATH up "/${arg_DESTINATION}" "/${CMAKE_INSTALL_LIBDIR}")
+    string(REGEX REPLACE "/$" "" up "${up}")
+    set(rpath "$ORIGIN/${up}")
+  endif()
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rpath}")
+endfunction()

@@ -13,6 +13,10 @@
 #   lib/pkgconfig/dayrule.pc  the toolkit-free control for pkg-config, and with Qt
 #                             dayrule-widget.pc, the widget
 #   share/dayrule/translations  the widget's translations, dayrule_<language>.qm
+#   <Qt plugins>/designer/    the Qt Designer plugin, when it is built
+#   <Qt QML>/Dayrule/         the Qt Quick module (`import Dayrule`), when it is built
+# where <Qt plugins> and <Qt QML> are Qt's own folders relative to its prefix
+# (lib/x86_64-linux-gnu/qt6/plugins and .../qt6/qml on Debian), under this prefix.
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Dayrule)
@@ -70,6 +74,22 @@ if(TARGET dayrule_widget)
     set(DAYRULE_WITH_TRANSLATIONS ON)
     install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/dayrule/translations)
   endif()
+endif()
+
+# The plugins Qt loads at run time: Designer's from QT_PLUGIN_PATH, the QML module from the
+# QML import path. Neither is a target to link, so neither is exported.
+if(TARGET dayrule_designer)
+  install(TARGETS dayrule_designer LIBRARY DESTINATION ${DAYRULE_INSTALL_QTPLUGINDIR}/designer)
+endif()
+if(TARGET dayrule_quick)
+  set(qml_dir ${DAYRULE_INSTALL_QMLDIR}/Dayrule)
+  install(TARGETS dayrule_quick LIBRARY DESTINATION ${qml_dir})
+  # The module's description for the engine and for tools (qmllint, Qt Creator), and its QML
+  # file, which the plugin also holds as a resource.
+  install(FILES ${PROJECT_BINARY_DIR}/qml/Dayrule/qmldir
+                ${PROJECT_BINARY_DIR}/qml/Dayrule/dayrule_quick.qmltypes
+                ${PROJECT_SOURCE_DIR}/qml/DayRuler.qml
+          DESTINATION ${qml_dir})
 endif()
 
 # What the config file needs to know about this build.

@@ -7,8 +7,11 @@
 // - whatever parses formats, in every form the ruler and the settings use, to a text that parses
 //   to the same value (the minutes-only form to the value without its seconds);
 // - TimeTextToQuarter gives exactly what the plain quarter walk gives from the reference time,
-//   beep included.
+//   beep included;
+// - ClockMs, the ranges' own reader, accepts exactly what TryStrToTime accepts and reads the
+//   same time of day, in whole milliseconds.
 
+#include "Dayrule/ClockText.h"
 #include "Dayrule/Dayrule.h"
 #include "fuzz/FuzzChecks.h"
 #include "platform/components/Beep.h"
@@ -106,6 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        [](std::string_view s) { return StrToTime(s); });
     const std::optional<TDateTime> time = CheckAgainstTheReference(text, parsed, t);
     if (parsed) CheckParsedTime(text, t);
+    const int ms = dayrule_detail::ClockMs(text);
+    if ((ms >= 0) != parsed || (parsed && ms != std::llround(t * MSecsPerDay)))
+        Die("ClockMs differs from TryStrToTime",
+            Shown(text) + ": ClockMs " + std::to_string(ms) +
+                (parsed ? ", TryStrToTime " + std::to_string(std::llround(t * MSecsPerDay))
+                        : ", TryStrToTime none"));
 
     // The ruler's own texts use the default separator; its conversion must match the walk under
     // whatever settings are in force.

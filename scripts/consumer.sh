@@ -11,6 +11,13 @@
 # and runs a widget program through dayrule-widget.pc, and the snippet of docs/schedule-files.md
 # that saves a week as iCalendar, as the page has it. The subproject builds must not have looked
 # for any test tool, and shared programs must find every library they need.
+#
+# Against both prefixes it builds and runs the programs of Qt's other two places: the .ui
+# program (examples/ui, a form of Designer's through uic) and the QML program (examples/qml,
+# which finds `import Dayrule` on QML_IMPORT_PATH from the prefix), each offscreen with --check,
+# and against the static prefix the README's Designer and QML snippets as they stand; and the
+# installed Designer plugin and QML module must find their libraries. Last, the project
+# configures and builds its libraries with Qt Quick and Designer's plugin interface hidden.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -117,9 +124,70 @@ extract_snippets() { # <folder>
   ' README.md
 }
 
+# The README's Designer and QML snippets: the .ui program (with the form of examples/ui) built
+# against the prefix, and the Qt Quick program, which links nothing of the package, run offscreen
+# until its Main.qml has stored the ranges it adds, with the module found on QML_IMPORT_PATH.
+check_qt_snippets() { # <prefix> (after check_snippets, which extracted them)
+  local snippets=$work/snippets qml log pid
+  for file in shop/CMakeLists.txt shop/main.cpp daybook/CMakeLists.txt daybook/main.cpp \
+    daybook/Main.qml; do
+    [ -s "$snippets/$file" ] || fail "README.md has no $file snippet"
+  done
+  cp "$root/examples/ui/OpeningHours.ui" "$snippets/shop/"
+  for project in shop daybook; do
+    quiet cmake -S "$snippets/$project" -B "$snippets/$project-build" "${common[@]}" \
+      -DCMAKE_PREFIX_PATH="$1"
+    quiet cmake --build "$snippets/$project-build"
+  done
+  qml=$(find "$1" -path '*/Dayrule/qmldir' | head -n1)
+  log=$work/daybook.log
+  : >"$log"
+  mkdir -p -m 700 "$work/runtime"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+    QML_IMPORT_PATH="$(dirname "$(dirname "$qml")")" "$snippets/daybook-build/daybook" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q '"start":"13:00"' "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -q '"start":"13:00"' "$log" || { cat "$log" >&2; fail "the README's QML program did not run"; }
+}
+
+run_check() { # <expected line> <program> [environment...]: runs program --check offscreen
+  local expected=$1 program=$2 out
+  shift 2
+  out=$(env QT_QPA_PLATFORM=offscreen "$@" "$program" --check 2>"$work/log") ||
+    { cat "$work/log" >&2; fail "$program --check"; }
+  [ "$out" = "$expected" ] || fail "$program --check said '$out', not '$expected'"
+}
+
+check_qt_places() { # <prefix>: the .ui and the QML programs, and the installed plugins
+  local prefix=$1 qml plugin
+  quiet cmake -S "$root/examples/ui" -B "$work/ui-$(basename "$prefix")" "${common[@]}" \
+    -DCMAKE_PREFIX_PATH="$prefix"
+  quiet cmake --build "$work/ui-$(basename "$prefix")" -j "$jobs"
+  run_check "ruler: 10 slots from 8:00, editing in place" \
+    "$work/ui-$(basename "$prefix")/dayrule-ui-example"
+  qml=$(find "$prefix" -path '*/Dayrule/qmldir' | head -n1)
+  [ -n "$qml" ] || fail "no QML module under $prefix"
+  run_check "ruler: 08:00 to 20:00, quarter hours" "$work/qml-example/dayrule-qml-example" \
+    QML_IMPORT_PATH="$(dirname "$(dirname "$qml")")"
+  plugin=$(find "$prefix" -path '*/designer/libdayrule_designer.so' | head -n1)
+  [ -n "$plugin" ] || fail "no Designer plugin under $prefix"
+  for library in "$plugin" "$(dirname "$qml")"/libdayrule_quick.so; do
+    if ldd "$library" | grep -q "not found"; then
+      ldd "$library" >&2
+      fail "$library does not find its libraries"
+    fi
+  done
+}
+
 check_snippets() { # <prefix>
   local snippets=$work/snippets
-  mkdir -p "$snippets/headless" "$snippets/planner"
+  mkdir -p "$snippets/headless" "$snippets/planner" "$snippets/shop" "$snippets/daybook"
   extract_snippets "$snippets"
   for project in headless planner; do
     [ -s "$snippets/$project/CMakeLists.txt" ] && [ -s "$snippets/$project/main.cpp" ] ||
@@ -198,6 +266,11 @@ check_snippets "$work/static-prefix"
 check_pkg_config "$work/static-prefix"
 check_widget_pkg_config "$work/static-prefix" --static
 check_schedule_snippet "$work/static-prefix" static
+# The QML program links nothing of the package; one build serves both prefixes.
+quiet cmake -S "$root/examples/qml" -B "$work/qml-example" "${common[@]}"
+quiet cmake --build "$work/qml-example" -j "$jobs"
+check_qt_places "$work/static-prefix"
+check_qt_snippets "$work/static-prefix"
 
 step "install, shared; find_package"
 install_package shared ON
@@ -205,6 +278,7 @@ build_example "$root/examples" "$work/shared-example" -DCMAKE_PREFIX_PATH="$work
 check_links "$work/shared-example"
 check_widget_pkg_config "$work/shared-prefix"
 check_schedule_snippet "$work/shared-prefix" shared
+check_qt_places "$work/shared-prefix"
 
 step "add_subdirectory, shared"
 subproject subdir "add_subdirectory($root dayrule)
@@ -225,4 +299,13 @@ add_subdirectory(\${dayrule_SOURCE_DIR}/examples example)"
 build_example "$work/fetch" "$work/fetch-build"
 check_no_test_tools "$work/fetch-build"
 
-step "all four builds passed"
+step "Qt Quick and Designer's plugin interface hidden: the libraries alone"
+quiet cmake -S "$root" -B "$work/hidden" "${common[@]}" -DDAYRULE_BUILD_TESTS=OFF \
+  -DDAYRULE_BUILD_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Quick=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6UiPlugin=ON
+quiet cmake --build "$work/hidden" -j "$jobs" --target dayrule_widget dayrule-example
+if cmake --build "$work/hidden" --target help | grep -qE '^(dayrule_quick|dayrule_designer):'; then
+  fail "the plugins were configured without their Qt modules"
+fi
+
+step "all builds passed"

@@ -2,9 +2,10 @@
 # The mutation check: every one-line fault of scripts/mutants.txt must make at least one test
 # fail. Each fault is put into a scratch copy of the tree (build-mutants/src), which is rebuilt
 # incrementally (build-mutants/build) and tested with the test programs (platform_tests,
-# dayrule_tests, qt_host_tests, demo_tests, widget_tests), and with the demo window's end-to-end
-# test when those all pass. Prints, for each fault, the programs that caught it and the first
-# failing test in each, and fails when a fault survives, no longer matches its line, or does not build.
+# dayrule_tests, qt_host_tests, hidpi_tests, demo_tests, widget_tests, widget_hidpi_tests), and
+# with the demo window's end-to-end test when those all pass. Prints, for each fault, the
+# programs that caught it and the first failing test in each, and fails when a fault survives,
+# no longer matches its line, or does not build.
 #
 #   bash scripts/mutants.sh                  # every fault
 #   bash scripts/mutants.sh NAME...          # only the named faults
@@ -150,7 +151,8 @@ sync_scratch() {
 run_tests() {
   local tag=$1
   local programs=() p
-  for p in platform_tests dayrule_tests qt_host_tests demo_tests widget_tests; do
+  for p in platform_tests dayrule_tests qt_host_tests hidpi_tests demo_tests widget_tests \
+           widget_hidpi_tests; do
     [ -x "$build/tests/$p" ] && programs+=("$p")
   done
   local pids=() i one code failed=""

@@ -13,6 +13,9 @@ packages=(
   xvfb xdotool xclip x11-apps x11-utils python3
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   clang clang-tidy clang-format libclang-rt-14-dev
+  qt6-tools-dev qt6-tools-dev-tools designer-qt6
+  qt6-declarative-dev qt6-declarative-dev-tools libqt6quicktest6
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest
 )
 
 missing=()

@@ -13,14 +13,13 @@
 namespace {
 
 using vcl::TColor;
-using vcl::TDayrule;
 
 // The band ticks have no palette role of their own.
 constexpr QPalette::ColorRole kBetweenFaceAndLines = QPalette::NoRole;
 
+// Each colour's reading and setting are the ruler's table of them (Dayrule/ColorRoles.h),
+// shared with the Quick item; the widget adds where a default comes from and its signal.
 struct ColorProperty {
-    TColor (*Get)(const TDayrule&);
-    void (*Set)(TDayrule&, TColor);
     // Where a colour left to its default comes from.
     QPalette::ColorRole Role;
     void (DayruleWidget::*Changed)(const QColor&);
@@ -28,37 +27,15 @@ struct ColorProperty {
 
 // In the order of DayruleColor.
 const ColorProperty kColors[] = {
-    {[](const TDayrule& r) { return r.Color(); }, [](TDayrule& r, TColor c) { r.SetColor(c); },
-     QPalette::Button, &DayruleWidget::colorChanged},
-    {[](const TDayrule& r) { return r.LineColor(); },
-     [](TDayrule& r, TColor c) { r.SetLineColor(c); }, QPalette::ButtonText,
-     &DayruleWidget::lineColorChanged},
-    {[](const TDayrule& r) { return r.ShadowColor(); },
-     [](TDayrule& r, TColor c) { r.SetShadowColor(c); }, QPalette::Dark,
-     &DayruleWidget::shadowColorChanged},
-    {[](const TDayrule& r) { return r.HighlightColor(); },
-     [](TDayrule& r, TColor c) { r.SetHighlightColor(c); }, QPalette::Light,
-     &DayruleWidget::highlightColorChanged},
-    {[](const TDayrule& r) { return r.DateBoxColor(); },
-     [](TDayrule& r, TColor c) { r.SetDateBoxColor(c); }, QPalette::Highlight,
-     &DayruleWidget::dateBoxColorChanged},
-    {[](const TDayrule& r) { return r.LineSelectColor(); },
-     [](TDayrule& r, TColor c) { r.SetLineSelectColor(c); }, kBetweenFaceAndLines,
-     &DayruleWidget::lineSelectColorChanged},
-    {[](const TDayrule& r) { return r.SelectedColor(); },
-     [](TDayrule& r, TColor c) { r.SetSelectedColor(c); }, QPalette::Highlight,
-     &DayruleWidget::selectedColorChanged},
-    // The fonts' colours: the label font asks for a repaint itself, the date font does not.
-    {[](const TDayrule& r) { return r.Font()->Color(); },
-     [](TDayrule& r, TColor c) { r.Font()->SetColor(c); }, QPalette::Text,
-     &DayruleWidget::textColorChanged},
-    {[](const TDayrule& r) { return r.DateTextFont()->Color(); },
-     [](TDayrule& r, TColor c) {
-         if (c == r.DateTextFont()->Color()) return;
-         r.DateTextFont()->SetColor(c);
-         r.Invalidate();
-     },
-     QPalette::HighlightedText, &DayruleWidget::dateTextColorChanged},
+    {QPalette::Button, &DayruleWidget::colorChanged},
+    {QPalette::ButtonText, &DayruleWidget::lineColorChanged},
+    {QPalette::Dark, &DayruleWidget::shadowColorChanged},
+    {QPalette::Light, &DayruleWidget::highlightColorChanged},
+    {QPalette::Highlight, &DayruleWidget::dateBoxColorChanged},
+    {kBetweenFaceAndLines, &DayruleWidget::lineSelectColorChanged},
+    {QPalette::Highlight, &DayruleWidget::selectedColorChanged},
+    {QPalette::Text, &DayruleWidget::textColorChanged},
+    {QPalette::HighlightedText, &DayruleWidget::dateTextColorChanged},
 };
 static_assert(std::size(kColors) == static_cast<std::size_t>(DayruleColor::Count));
 
@@ -79,7 +56,7 @@ QColor Halfway(const QColor& a, const QColor& b) {
 // ---- the private side ----------------------------------------------------------------------
 
 QColor DayruleWidgetPrivate::ShownColor(DayruleColor role) const {
-    return vcl::ToQColor(PropertyOf(role).Get(*FRuler));
+    return vcl::ToQColor(vcl::RoleColor(*FRuler, role));
 }
 
 void DayruleWidgetPrivate::SetColor(DayruleColor role, const QColor& color) {
@@ -101,14 +78,14 @@ void DayruleWidgetPrivate::ResolveColors() {
     // In table order, so the face and the lines are there before the ticks between them.
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i) {
         const auto role = static_cast<DayruleColor>(i);
-        PropertyOf(role).Set(*FRuler, vcl::FromQColor(wanted(role)));
+        vcl::SetRoleColor(*FRuler, role, vcl::FromQColor(wanted(role)));
     }
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         ReportColor(static_cast<DayruleColor>(i));
 }
 
 void DayruleWidgetPrivate::ReportColor(DayruleColor role) {
-    const TColor now = vcl::ColorToRGB(PropertyOf(role).Get(*FRuler));
+    const TColor now = vcl::ColorToRGB(vcl::RoleColor(*FRuler, role));
     TColor& shown = FShownColors[static_cast<int>(role)];
     if (now == shown) return;
     shown = now;

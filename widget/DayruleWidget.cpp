@@ -1,24 +1,28 @@
 // The widget around the ruler: start-up, the scalar properties, sizes and the events it follows.
-#include "platform/qt/GraphicHost.h"
+#include "Dayrule/CaptionDate.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
-#include "platform/text/DateTime.h"
-#include "widget/Keys.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
+#include "widget/Touch.h"
 #include "widget/WidgetPrivate.h"
 #include "widget/Words.h"
 
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QTouchEvent>
 #include <algorithm>
 #include <limits>
 
 // ---- the private side ----------------------------------------------------------------------
 
 DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
-    : q(widget), FRuler(std::make_shared<vcl::TDayrule>(nullptr)) {
+    : q(widget), FRuler(std::make_shared<vcl::TDayrule>(nullptr)), FView(widget, *FRuler) {
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
@@ -43,8 +47,10 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->SetFitLabels(true);
     // On a screen of ratio 1.25, 1.5 or 1.75 every line of the grid is as wide as every other.
     FRuler->SetEvenLines(true);
-    FHost = new vcl::TGraphicHost(*FRuler, &q);
-    FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, *FHost);
+    FPointer = std::make_unique<dayrule_widget::PointerFeedback>(q, *FRuler, FView);
+    FTouch = std::make_unique<dayrule_widget::TouchGestures>(q, *FRuler, FView);
+    // No surface until the widget is shown and its ruler laid out (LayoutRuler).
+    FRuler->SetBounds(0, 0, 0, 0);
     // What the widget is given from the start, taken in before anyone listens: its palette, its
     // font, its language and today's date.
     ResolveColors();
@@ -53,18 +59,44 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     SetDate(QDate::currentDate());
 }
 
-DayruleWidgetPrivate::~DayruleWidgetPrivate() {
-    FPointer.reset();
-    delete FHost;
-}
+DayruleWidgetPrivate::~DayruleWidgetPrivate() = default;
 
 void DayruleWidgetPrivate::LayoutRuler() {
+    // Until the widget is shown, its size is a layout's guess: the ruler takes its place (and its
+    // surface its size, at the screen's ratio) when the widget is shown.
+    if (!q.isVisible()) return;
     constexpr int kMost = std::numeric_limits<std::int16_t>::max();
     const int cell = std::clamp(q.width(), 0, kMost);
     const int width = vcl::RulerGeometry::WidthRule(cell, FRuler->TimeSlots());
-    // The spare columns go to both sides evenly; the parent's background shows through them.
-    FRuler->SetBounds((cell - width) / 2, 0, width, std::clamp(q.height(), 0, kMost));
-    FHost->SyncGeometry();
+    // The spare columns go to both sides evenly (at a fractional ratio, up to a few columns
+    // fewer on the left, so that the ruler's left edge lies on the device grid); the parent's
+    // background shows through them.
+    const QRect before = FView.Area();
+    // At the ratio of the screen the widget will show on, so that its surface is made at the
+    // size it is shown at and not once more when it is shown.
+    FView.FollowPixelRatio();
+    const int left = vcl::ColumnOnDeviceGrid(q, (cell - width) / 2);
+    FRuler->SetBounds(left, 0, width, std::clamp(q.height(), 0, kMost));
+    FView.SetOrigin({FRuler->Left(), FRuler->Top()});
+    if (FView.Area() != before) q.update();
+    // Where the ruler covers the whole widget, Qt need not draw the parent behind it first.
+    q.setAttribute(Qt::WA_OpaquePaintEvent, FView.Area() == q.rect());
+}
+
+void DayruleWidgetPrivate::Paint(const QPaintEvent& event) {
+    // A ratio that changed without a screen change (a desktop setting) shows here first.
+    if (q.devicePixelRatioF() != FRuler->Surface().Scale().Ratio()) FView.FollowPixelRatio();
+    QPainter p(&q);
+    FView.Paint(p, event.rect());
+}
+
+bool DayruleWidgetPrivate::Touch(QTouchEvent& event) {
+    const QPointer<DayruleWidget> alive(&q);
+    const bool handled = FTouch->Event(event);
+    // A cancelled press or a removal raises no release of its own: the tip and the shape follow
+    // here, unless a slot deleted the widget meanwhile.
+    if (handled && alive) FPointer->AfterKey();
+    return handled;
 }
 
 void DayruleWidgetPrivate::FollowDirection() {
@@ -103,28 +135,17 @@ void DayruleWidgetPrivate::FollowLanguage() {
     if (Made(q)) SyncAccessible();
 }
 
-// The caption's text is the date written in the short date format; the date itself is kept, since
-// a two-digit year would not read back as it was.
 void DayruleWidgetPrivate::SetDate(const QDate& date) {
-    vcl::TDateTime value = 0;
-    const bool shown =
-        date.isValid() && vcl::TryEncodeDate(date.year(), date.month(), date.day(), value);
-    if (shown) FRuler->SetDate(vcl::DateToStr(value));
-    FRuler->SetCaptionShown(shown);
+    // An invalid QDate reads as year, month and day 0: no date, so no caption.
+    const bool shown = vcl::ShowCaptionDate(*FRuler, date.year(), date.month(), date.day());
     ReportDate(shown ? date : QDate(), shown ? FRuler->Date() : std::string());
 }
 
 void DayruleWidgetPrivate::SetDateText(const QString& text) {
-    FRuler->SetDate(text.toStdString());
-    FRuler->SetCaptionShown(true);
-    vcl::TDateTime value = 0;
-    QDate date;
-    if (vcl::TryStrToDate(FRuler->Date(), value)) {
-        int year = 0, month = 0, day = 0;
-        vcl::DecodeDate(value, year, month, day);
-        date = QDate(year, month, day);
-    }
-    ReportDate(date, FRuler->Date());
+    vcl::ShowCaptionText(*FRuler, text.toStdString());
+    int year = 0, month = 0, day = 0;
+    const bool read = vcl::CaptionDate(*FRuler, year, month, day);
+    ReportDate(read ? QDate(year, month, day) : QDate(), FRuler->Date());
 }
 
 void DayruleWidgetPrivate::ReportDate(const QDate& date, const std::string& text) {
@@ -152,6 +173,12 @@ DayruleWidget::DayruleWidget(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Tab and a click give it the focus; the ruler shows it with a focus rectangle and a caret.
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button reach the ruler too: the pointer's shape and the hover tips follow
+    // them.
+    setMouseTracking(true);
+    // A finger drags on the ruler itself (Touch.h) rather than through mouse events Qt would
+    // make of it, where a tap would store a range.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     d->LayoutRuler();
     // A widget made in a right-to-left application is right to left from the start.
     d->FollowDirection();
@@ -234,7 +261,7 @@ void DayruleWidget::setReadOnly(bool on) {
     if (on == isReadOnly()) return;
     d->Ruler().SetReadOnly(on);
     // A drag it cancelled takes its band along; the cursor no longer offers a selection.
-    d->Host().Present();
+    d->View().Present();
     d->Pointer().Refresh();
     emit readOnlyChanged(on);
 }
@@ -268,8 +295,8 @@ bool DayruleWidget::event(QEvent* event) {
         // The ruler's keys work while it has the focus, also where the window has a shortcut
         // on them (Delete, say).
         auto* key = static_cast<QKeyEvent*>(event);
-        const std::optional<vcl::Word> code = dayrule_widget::VirtualKeyOf(key->key());
-        if (code && d->Ruler().WouldTakeKey(*code, dayrule_widget::KeyShiftState(*key))) {
+        const std::optional<vcl::Word> code = vcl::VirtualKeyOf(key->key());
+        if (code && d->Ruler().WouldTakeKey(*code, vcl::KeyShiftState(*key))) {
             key->accept();
             return true;
         }
@@ -278,10 +305,57 @@ bool DayruleWidget::event(QEvent* event) {
     case QEvent::ToolTip:
         if (d->Pointer().ShowTip(*static_cast<QHelpEvent*>(event))) return true;
         break;
+    case QEvent::CursorChange:
+        d->Pointer().CursorChanged();
+        break;
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+        // Shown on a screen, or moved to another: the ruler draws at its ratio, on its grid.
+        d->View().FollowPixelRatio();
+        d->LayoutRuler();
+        break;
+    case QEvent::Move:
+        d->LayoutRuler();
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (d->Touch(*static_cast<QTouchEvent*>(event))) return true;
+        break;
     default:
         break;
     }
     return QWidget::event(event);
+}
+
+void DayruleWidget::paintEvent(QPaintEvent* event) {
+    d->Paint(*event);
+}
+
+// The mouse goes to the ruler, mapped to its pixels; what misses it (the spare columns beside
+// it) goes on to QWidget and from there to the parent, as over any widget that takes no click.
+void DayruleWidget::mousePressEvent(QMouseEvent* event) {
+    if (!d->View().Press(*event)) QWidget::mousePressEvent(event);
+}
+
+void DayruleWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!d->View().DoubleClick(*event)) QWidget::mouseDoubleClickEvent(event);
+}
+
+void DayruleWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (d->View().Move(*event)) return;
+    d->Pointer().Outside();
+    QWidget::mouseMoveEvent(event);
+}
+
+void DayruleWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!d->View().Release(*event)) QWidget::mouseReleaseEvent(event);
+}
+
+void DayruleWidget::leaveEvent(QEvent* event) {
+    d->Pointer().Outside();
+    QWidget::leaveEvent(event);
 }
 
 void DayruleWidget::changeEvent(QEvent* event) {

@@ -1,28 +1,25 @@
 // The widget's keyboard: the focus, and the keys handed to the ruler. A key the ruler does not
 // take goes on to QWidget, so Tab, a dialog's Escape and the window's shortcuts keep working.
-#include "platform/qt/GraphicHost.h"
-#include "widget/Keys.h"
+#include "platform/qt/KeyCodes.h"
 #include "widget/Pointer.h"
 #include "widget/WidgetPrivate.h"
 
 #include <QKeyEvent>
 #include <QPointer>
 
-using namespace dayrule_widget;
-
 // ---- the private side ----------------------------------------------------------------------
 
 bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
-    const std::optional<vcl::Word> code = VirtualKeyOf(event.key());
+    const std::optional<vcl::Word> code = vcl::VirtualKeyOf(event.key());
     if (!code) return false;
     vcl::Word key = *code;
     // A key that stores or removes a range raises the ruler's events, and through them the
     // widget's signals, as a release does. A slot of them may delete the widget; the key was
     // then the ruler's.
     const QPointer<DayruleWidget> alive(&q);
-    FRuler->KeyDown(key, KeyShiftState(event));
+    FRuler->KeyDown(key, vcl::KeyShiftState(event));
     if (!alive) return true;
-    FHost->Present();
+    FView.Present();
     FPointer->AfterKey();
     SyncAccessible();
     return key == 0;
@@ -30,7 +27,7 @@ bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
 
 void DayruleWidgetPrivate::FocusChanged(bool focused) {
     FRuler->SetFocused(focused);
-    FHost->Present();
+    FView.Present();
     FAccessible.FocusChanged(q, focused);
 }
 

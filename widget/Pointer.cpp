@@ -1,6 +1,6 @@
 #include "widget/Pointer.h"
 
-#include "dayrule/DayruleWidget.h"
+#include "platform/qt/WidgetSurface.h"
 #include "widget/PointerShape.h"
 
 #include <QCoreApplication>
@@ -10,11 +10,13 @@
 
 namespace dayrule_widget {
 
-PointerFeedback::PointerFeedback(DayruleWidget& widget, vcl::TDayrule& ruler, QWidget& host)
-    : FWidget(widget), FRuler(ruler), FHost(host) {}
+PointerFeedback::PointerFeedback(QWidget& widget, vcl::TDayrule& ruler,
+                                 const vcl::TWidgetSurface& view)
+    : FWidget(widget), FRuler(ruler), FView(view) {}
 
 void PointerFeedback::Follow(int x, int y) {
     FLast = QPoint(x, y);
+    FOver = true;
     FollowShape(x, y);
     if (FRuler.Dragging()) {
         FollowDrag(x, y);
@@ -25,25 +27,26 @@ void PointerFeedback::Follow(int x, int y) {
 }
 
 bool PointerFeedback::ShowTip(const QHelpEvent& event) {
-    const QPoint at = event.pos() - FHost.pos();
-    if (FRuler.Dragging() || !FRuler.InSelectionBand(at.x(), at.y())) return false;
+    const vcl::TPoint at = FView.ClientPixel(event.pos());
+    if (FRuler.Dragging() || !FRuler.InSelectionBand(at.X, at.Y)) return false;
     if (ShowScheduleTip(event, at)) return true;
-    const std::string text = FRuler.PressText(at.x(), at.y());
+    const std::string text = FRuler.PressText(at.X, at.Y);
     if (text.empty()) return false;
     // The step under the pointer, in the band's rows: the tip goes when the pointer leaves it,
     // and the next request shows the next step's time.
-    const vcl::TSelection step = FRuler.SelectionBetween(at.x(), at.x());
+    const vcl::TSelection step = FRuler.SelectionBetween(at.X, at.X);
     const vcl::RulerGeometry g = FRuler.Geometry();
-    const QRect area(QPoint(step.Left, g.Height() - g.BandHeight()),
-                     QPoint(step.Right - 1, g.DragBottom() - 1));
-    QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FHost, area);
+    const QRect area = QRect(QPoint(step.Left, g.Height() - g.BandHeight()),
+                             QPoint(step.Right - 1, g.DragBottom() - 1))
+                           .translated(FView.Origin());
+    QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FWidget, area);
     FTip = Tip::Press;
     return true;
 }
 
 // Over blocked time the tip says so and which span it is; over a block whose kind has a name,
 // it names the range and its kind.
-bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
+bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, vcl::TPoint at) {
     const vcl::RulerGeometry g = FRuler.Geometry();
     const int top = g.Height() - g.BandHeight(), bottom = g.DragBottom() - 1;
     auto clock = [&](int q) {
@@ -51,14 +54,14 @@ bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
     };
     QString text;
     QRect area;
-    if (const vcl::TQuarterSpan blocked = FRuler.BlockedAt(at.x()); blocked.End > 0) {
+    if (const vcl::TQuarterSpan blocked = FRuler.BlockedAt(at.X); blocked.End > 0) {
         //: A tooltip over time where no range may lie: its first and last time.
         text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
                    .arg(clock(blocked.Start), clock(blocked.End));
         const vcl::TRect run =
             g.ScreenRect({g.QuarterX(blocked.Start), top, g.QuarterX(blocked.End), bottom + 1});
         area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
-    } else if (const int range = FRuler.PressAt(at.x(), at.y()).Index;
+    } else if (const int range = FRuler.PressAt(at.X, at.Y).Index;
                range >= 0 && !FRuler.Kinds().empty()) {
         text = QString::fromStdString(FRuler.RangeName(range));
         const vcl::TRect block = FRuler.RangeRect(range);
@@ -66,7 +69,7 @@ bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
     } else {
         return false;
     }
-    QToolTip::showText(event.globalPos(), text, &FHost, area);
+    QToolTip::showText(event.globalPos(), text, &FWidget, area.translated(FView.Origin()));
     FTip = Tip::Press;
     return true;
 }
@@ -77,35 +80,56 @@ void PointerFeedback::AfterKey() {
 }
 
 void PointerFeedback::Refresh() {
-    if (FHost.underMouse()) FollowShape(FLast.x(), FLast.y());
+    if (FOver && FWidget.underMouse()) FollowShape(FLast.x(), FLast.y());
 }
 
-// A cursor set on the widget (QWidget::setCursor) wins over the shapes the ruler would show.
+void PointerFeedback::Outside() {
+    FOver = false;
+    if (!FUserCursor) ShowShape(std::nullopt);
+}
+
+void PointerFeedback::CursorChanged() {
+    if (FSettingCursor) return;
+    FUserCursor = FWidget.testAttribute(Qt::WA_SetCursor);
+    FShape.reset();
+}
+
 void PointerFeedback::FollowShape(int x, int y) {
-    std::optional<Qt::CursorShape> shape = PointerShapeAt(FRuler, x, y);
-    if (FRuler.Cursor() == vcl::crDefault && FWidget.testAttribute(Qt::WA_SetCursor)) shape.reset();
-    if (!shape) {
-        if (FHost.testAttribute(Qt::WA_SetCursor)) FHost.unsetCursor();
-        return;
-    }
-    if (!FHost.testAttribute(Qt::WA_SetCursor) || FHost.cursor().shape() != *shape)
-        FHost.setCursor(*shape);
+    if (!FUserCursor) ShowShape(PointerShapeAt(FRuler, x, y));
 }
 
-// What a release here would store, from the function the release stores from.
+// Only a change reaches Qt: setting the same cursor again on every move would be work for
+// nothing.
+void PointerFeedback::ShowShape(std::optional<Qt::CursorShape> shape) {
+    if (shape == FShape) return;
+    FSettingCursor = true;
+    if (shape)
+        FWidget.setCursor(*shape);
+    else
+        FWidget.unsetCursor();
+    FSettingCursor = false;
+    FShape = shape;
+}
+
+// What a release here would store, from the function the release stores from. The tip is laid
+// out again only when that changes, at the step where it changed.
 void PointerFeedback::FollowDrag(int x, int y) {
-    const std::string text = FRuler.DragText(x);
+    std::string text = FRuler.DragText(x);
     if (text.empty()) {
         if (FTip == Tip::Drag) HideTip();
         return;
     }
-    QToolTip::showText(FHost.mapToGlobal(QPoint(x, y)), QString::fromStdString(text), &FHost);
+    if (FTip == Tip::Drag && text == FDragText && QToolTip::isVisible()) return;
+    QToolTip::showText(FWidget.mapToGlobal(FView.Origin() + QPoint(x, y)),
+                       QString::fromStdString(text), &FWidget);
+    FDragText = std::move(text);
     FTip = Tip::Drag;
 }
 
 void PointerFeedback::HideTip() {
     QToolTip::hideText();
     FTip = Tip::None;
+    FDragText.clear();
 }
 
 } // namespace dayrule_widget

@@ -1,20 +1,28 @@
 #pragma once
 // The pointer over the ruler: its shape, and the tooltips that say what a press or a release
-// would store.
+// would store. Each changes only when what it shows changes: a drag across one step of the grid
+// shows one tip, however many moves it takes.
 
 #include "Dayrule/Dayrule.h"
 
 #include <QPoint>
+#include <Qt>
+#include <optional>
+#include <string>
 
-class DayruleWidget;
 class QHelpEvent;
 class QWidget;
+
+namespace vcl {
+class TWidgetSurface;
+}
 
 namespace dayrule_widget {
 
 class PointerFeedback {
 public:
-    PointerFeedback(DayruleWidget& widget, vcl::TDayrule& ruler, QWidget& host);
+    // The ruler is shown on `widget` through `view`, which maps the widget's positions onto it.
+    PointerFeedback(QWidget& widget, vcl::TDayrule& ruler, const vcl::TWidgetSurface& view);
 
     // After the ruler handled a press, a move or a release at (x, y), in its coordinates: the
     // shape follows, and during a drag a tip shows what a release there would store.
@@ -29,21 +37,37 @@ public:
     // The pointer has not moved but what a press under it does may have: editing switched, or
     // the ranges changed by a call or a key. The shape follows, if the pointer is over the ruler.
     void Refresh();
+    // The pointer is over the widget but not over the ruler (the spare columns beside it), or
+    // left the widget: the widget's own cursor shows.
+    void Outside();
+    // The widget's cursor changed. Unless this object changed it, the widget's user did: a
+    // cursor set on the widget (QWidget::setCursor) wins over the ruler's shapes until it is
+    // unset.
+    void CursorChanged();
 
 private:
-    bool ShowScheduleTip(const QHelpEvent& event, QPoint at);
+    bool ShowScheduleTip(const QHelpEvent& event, vcl::TPoint at);
     void FollowShape(int x, int y);
+    void ShowShape(std::optional<Qt::CursorShape> shape);
     void FollowDrag(int x, int y);
     void HideTip();
 
-    DayruleWidget& FWidget;
+    QWidget& FWidget;
     vcl::TDayrule& FRuler;
-    // The child that shows the ruler; its coordinates are the ruler's.
-    QWidget& FHost;
-    // The tip this object shows, if any: the hover tip of a press, or the drag's.
+    const vcl::TWidgetSurface& FView;
+    // The tip this object shows, if any: the hover tip of a press, or the drag's, with its text.
     enum class Tip { None, Press, Drag } FTip = Tip::None;
-    // Where the pointer was last seen over the ruler, in its coordinates.
+    std::string FDragText;
+    // Where the pointer was last seen over the ruler, in its coordinates, and whether it is
+    // there still.
     QPoint FLast;
+    bool FOver = false;
+    // The shape this object gave the widget; nothing while the widget shows its own cursor.
+    std::optional<Qt::CursorShape> FShape;
+    // The widget's user set a cursor on it.
+    bool FUserCursor = false;
+    // This object is changing the widget's cursor itself.
+    bool FSettingCursor = false;
 };
 
 } // namespace dayrule_widget

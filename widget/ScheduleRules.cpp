@@ -45,9 +45,10 @@ std::vector<vcl::TRangeKind> RulerKinds(const QList<DayruleKind>& kinds) {
 void DayruleWidgetPrivate::Refused(vcl::TRuleVerdict why) {
     const DayruleResult result(dayrule_widget::ErrorOf(why));
     const vcl::TRect caret = FRuler->CaretRect();
-    const QPoint at =
-        FHost->underMouse() ? QCursor::pos() : FHost->mapToGlobal(QPoint(caret.Left, caret.Bottom));
-    QToolTip::showText(at, result.message(), FHost);
+    const QPoint at = q.underMouse()
+                          ? QCursor::pos()
+                          : q.mapToGlobal(FView.Origin() + QPoint(caret.Left, caret.Bottom));
+    QToolTip::showText(at, result.message(), &q);
     emit q.rangeRefused(result);
 }
 

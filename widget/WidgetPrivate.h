@@ -1,9 +1,12 @@
 #pragma once
-// What DayruleWidget keeps behind its Qt-only header: the ruler, the host widget that presents
-// it, and what the widget last reported, so that every signal fires exactly when a value changed.
+// What DayruleWidget keeps behind its Qt-only header: the ruler, the view that shows its surface
+// on the widget and takes the widget's mouse to it, and what the widget last reported, so that
+// every signal fires exactly when a value changed.
 
+#include "Dayrule/ColorRoles.h"
 #include "Dayrule/Dayrule.h"
 #include "dayrule/DayruleWidget.h"
+#include "platform/qt/WidgetSurface.h"
 #include "widget/Accessible.h"
 
 #include <QDate>
@@ -15,28 +18,16 @@
 #include <vector>
 
 class QKeyEvent;
-
-namespace vcl {
-class TGraphicHost;
-}
+class QPaintEvent;
+class QTouchEvent;
 
 namespace dayrule_widget {
 class PointerFeedback;
-}
+class TouchGestures;
+} // namespace dayrule_widget
 
-// The colour properties, in the order of the table in Appearance.cpp.
-enum class DayruleColor {
-    Background,
-    Line,
-    Shadow,
-    Highlight,
-    DateBox,
-    LineSelect,
-    Selected,
-    Text,
-    DateText,
-    Count
-};
+// The colour properties, as the ruler's table of them names them.
+using DayruleColor = vcl::TColorRole;
 
 class DayruleWidgetPrivate {
 public:
@@ -53,17 +44,21 @@ public:
     vcl::TDayrule& Ruler() const { return *FRuler; }
     // For what may outlive the widget (its accessible items): empty once the ruler is gone.
     std::weak_ptr<const vcl::TDayrule> RulerHandle() const { return FRuler; }
-    vcl::TGraphicHost& Host() const { return *FHost; }
+    vcl::TWidgetSurface& View() { return FView; }
     dayrule_widget::PointerFeedback& Pointer() const { return *FPointer; }
 
     // The width rule in the widget's cell: the ruler takes the widest width of equal quarters
-    // that fits, centred, and the host follows it.
+    // that fits, centred, and the view shows it there.
     void LayoutRuler();
     // The ruler's direction from the widget's layout direction and invertedAppearance.
     void FollowDirection();
     bool InvertedAppearance() const { return FInvertedAppearance; }
     // Whether that changed anything.
     bool SetInvertedAppearance(bool on);
+    // Draws the exposed part of the ruler from its surface.
+    void Paint(const QPaintEvent& event);
+    // A touch event: the first finger drives the ruler's own gestures (Touch.cpp).
+    bool Touch(QTouchEvent& event);
 
     QList<DayruleRange> Ranges() const;
     // Replaces the ruler's lists when they differ; signals when the ranges did change. With
@@ -134,9 +129,10 @@ private:
     DayruleWidget& q;
     // Shared only with weak handles, which see when it is gone.
     std::shared_ptr<vcl::TDayrule> FRuler;
-    // A child of the widget; deleted before the ruler it shows.
-    vcl::TGraphicHost* FHost = nullptr;
+    // The ruler on the widget; goes before the ruler it shows.
+    vcl::TWidgetSurface FView;
     std::unique_ptr<dayrule_widget::PointerFeedback> FPointer;
+    std::unique_ptr<dayrule_widget::TouchGestures> FTouch;
     dayrule_widget::AccessibleReport FAccessible;
     QList<DayruleRange> FKnownRanges;
     bool FInvertedAppearance = false;

@@ -60,13 +60,13 @@ TRect TSurface::TakeDirtyArea() {
     return std::exchange(FDirty, TRect{});
 }
 
-void TSurface::Compose(const TSurface& base, const TSurface& overlay, int top, int bottom,
+void TSurface::Compose(const TSurface& base, const TSurface& band, int top, int bottom,
                        std::span<const TColumnRun> runs) {
-    assert(base.FWidth == FWidth && base.FHeight == FHeight && overlay.FWidth == FWidth &&
-           overlay.FHeight == FHeight);
+    assert(base.FWidth == FWidth && base.FHeight == FHeight);
     if (Empty()) return;
     const std::int64_t y0 = std::clamp<std::int64_t>(FScale.Edge(top), 0, FHeight);
     const std::int64_t y1 = std::clamp<std::int64_t>(FScale.Edge(bottom), y0, FHeight);
+    assert(y0 == y1 || (band.FWidth == FWidth && band.FHeight == y1 - y0));
     const std::size_t rowBytes = static_cast<std::size_t>(FWidth) * sizeof(std::uint32_t);
     // Rows outside the band: one copy each of the runs of rows above and below it.
     std::memcpy(Row(0), base.Row(0), rowBytes * static_cast<std::size_t>(y0));
@@ -75,7 +75,7 @@ void TSurface::Compose(const TSurface& base, const TSurface& overlay, int top, i
     for (auto y = static_cast<int>(y0); y < y1; ++y) {
         std::uint32_t* dst = Row(y);
         const std::uint32_t* under = base.Row(y);
-        const std::uint32_t* over = overlay.Row(y);
+        const std::uint32_t* over = band.Row(static_cast<int>(y - y0));
         std::int64_t x = 0;
         for (const TColumnRun& run : runs) {
             const std::int64_t l = std::clamp<std::int64_t>(FScale.Edge(run.Left), x, FWidth);

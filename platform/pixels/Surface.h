@@ -67,10 +67,12 @@ public:
     TRect TakeDirtyArea();
     const TRect& DirtyArea() const { return FDirty; }
 
-    // The picture of `base` with the columns of `runs` taken from `overlay` within logical rows
-    // [top, bottom); all three of the same physical size. Each pixel is written once. Runs are
-    // sorted, disjoint, and may reach beyond the surface (they are clipped).
-    void Compose(const TSurface& base, const TSurface& overlay, int top, int bottom,
+    // The picture of `base` with the columns of `runs` taken from `band` within logical rows
+    // [top, bottom). `base` has this surface's physical size; `band` holds only the physical
+    // rows of [top, bottom), as many as they are and as wide as this surface (its own scale
+    // does not matter). Each pixel is written once. Runs are sorted, disjoint, and may reach
+    // beyond the surface (they are clipped).
+    void Compose(const TSurface& base, const TSurface& band, int top, int bottom,
                  std::span<const TColumnRun> runs);
 
     // Copies the physical pixels of `area` into `dst` (rows `stride` pixels apart, the area's

@@ -3,146 +3,41 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <cstring>
-#include <optional>
-#include <vector>
 
 namespace vcl {
 
-namespace {
-
-// Every live host, for the paint pump to present after it ran.
-std::vector<TGraphicHost*>& Hosts() {
-    static std::vector<TGraphicHost*> hosts;
-    return hosts;
-}
-
-std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return mbLeft;
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return std::nullopt;
-    }
-}
-
-int Floor(qreal v) {
-    return static_cast<int>(std::clamp<qreal>(std::floor(v), INT_MIN, INT_MAX));
-}
-
-// Calls into the control; whether the host and the control are both still there afterwards. A
-// handler of the control's events may free either (a slot deleting the widget that shows it, a
-// form's handler closing the form), and then nothing of them may be touched again.
-template <class F> bool BothSurvive(TGraphicHost* host, TControl& control, F&& call) {
-    const QPointer<TGraphicHost> hostAlive(host);
-    const TComponentWatch controlAlive(control);
-    call();
-    return hostAlive && controlAlive.Alive();
-}
-
-// What the image shows of a physical area, in the widget's logical coordinates (rounded out).
-QRect LogicalArea(const TRect& physical, qreal ratio) {
-    const int l = Floor(physical.Left / ratio), t = Floor(physical.Top / ratio);
-    const int r = static_cast<int>(std::ceil(physical.Right / ratio));
-    const int b = static_cast<int>(std::ceil(physical.Bottom / ratio));
-    return {l, t, r - l, b - t};
-}
-
-} // namespace
-
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-    TShiftState s = 0;
-    if (modifiers & Qt::ShiftModifier) s |= ssShift;
-    if (modifiers & Qt::ControlModifier) s |= ssCtrl;
-    if (modifiers & Qt::AltModifier) s |= ssAlt;
-    if (buttons & Qt::LeftButton) s |= ssLeft;
-    if (buttons & Qt::RightButton) s |= ssRight;
-    if (buttons & Qt::MiddleButton) s |= ssMiddle;
-    return s;
-}
-
 TGraphicHost::TGraphicHost(TGraphicControl& control, QWidget* parent)
-    : QWidget(parent), FControl(&control) {
+    : QWidget(parent), FView(*this, control) {
     // A windowless control takes no part in the focus chain.
     setFocusPolicy(Qt::NoFocus);
     // Moves without a button reach the control too, as they do on the classic platform.
     setMouseTracking(true);
-    // The image covers the widget; nothing behind it needs drawing first.
+    // The surface covers the widget; nothing behind it needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Hosts().push_back(this);
     SyncGeometry();
     FollowPixelRatio();
-    Present();
+    // This class's own present: a view derived from it is not made yet.
+    TGraphicHost::Present();
 }
 
-TGraphicHost::~TGraphicHost() {
-    auto& hosts = Hosts();
-    hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
-}
+TGraphicHost::~TGraphicHost() = default;
 
-bool TGraphicHost::Present() {
-    const TSurface& s = FControl->Surface();
-    const bool sameSize =
-        FImage.width() == std::max(s.Width(), 0) && FImage.height() == std::max(s.Height(), 0);
-    if (FPresentedOnce && sameSize && s.Generation() == FGeneration) return false;
-    FPresentedOnce = true;
-    FGeneration = s.Generation();
-    if (s.Empty()) {
-        FImage = QImage();
-        update();
-        return true;
-    }
-    if (!sameSize || FImage.isNull()) {
-        FImage = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
-        FFullCopy = true;
-    }
-    FImage.setDevicePixelRatio(s.Scale().Ratio());
-    CopyToImage();
-    return true;
-}
-
-// Only what changed since the last present: a drag move changes the band's rows, not the
-// surface. Surface pixels are 0x00RRGGBB; the image wants the top byte set.
-void TGraphicHost::CopyToImage() {
-    TSurface& s = const_cast<TSurface&>(FControl->Surface());
-    const TRect dirty = s.TakeDirtyArea();
-    const TRect area = FFullCopy ? TRect{0, 0, s.Width(), s.Height()} : dirty;
-    FFullCopy = false;
-    if (area.Left >= area.Right || area.Top >= area.Bottom) return;
-    auto* bits = reinterpret_cast<std::uint32_t*>(FImage.bits());
-    const std::ptrdiff_t stride = FImage.bytesPerLine() / 4;
-    s.CopyOut(area, bits + area.Top * stride + area.Left, stride, 0xFF000000u);
-    update(LogicalArea(area, s.Scale().Ratio()));
+QImage TGraphicHost::Presented() const {
+    const TSurface& s = Control().Surface();
+    if (s.Empty()) return {};
+    QImage image(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(),
+                 static_cast<qsizetype>(s.Width()) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(s.Scale().Ratio());
+    return image;
 }
 
 void TGraphicHost::SyncGeometry() {
-    setGeometry(FControl->Left(), FControl->Top(), std::max(FControl->Width(), 0),
-                std::max(FControl->Height(), 0));
-    setVisible(FControl->Visible());
-}
-
-void TGraphicHost::PresentAll() {
-    // Presenting never adds or removes hosts; copy anyway so that a handler cannot invalidate
-    // the walk.
-    const std::vector<TGraphicHost*> hosts = Hosts();
-    for (TGraphicHost* h : hosts) h->Present();
-}
-
-void TGraphicHost::InvalidateAll() {
-    for (TGraphicHost* h : Hosts()) h->FControl->Invalidate();
-}
-
-void TGraphicHost::FollowPixelRatio() {
-    FControl->SetScale(devicePixelRatioF());
+    const TGraphicControl& c = Control();
+    setGeometry(c.Left(), c.Top(), std::max(c.Width(), 0), std::max(c.Height(), 0));
+    setVisible(c.Visible());
 }
 
 bool TGraphicHost::event(QEvent* event) {
@@ -153,90 +48,27 @@ bool TGraphicHost::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TGraphicHost::paintEvent(QPaintEvent*) {
+void TGraphicHost::paintEvent(QPaintEvent* event) {
     // A ratio that changed without a screen change (a desktop setting) shows here first.
-    const TPixelScale& scale = FControl->Surface().Scale();
-    if (scale.WithRatio(devicePixelRatioF()) != scale) FollowPixelRatio();
+    if (devicePixelRatioF() != Control().Surface().Scale().Ratio()) FollowPixelRatio();
     QPainter p(this);
-    const QRect area = rect();
-    if (FImage.isNull()) {
-        p.fillRect(area, palette().window());
-        return;
-    }
-    // One surface pixel per device pixel when the ratios agree; otherwise (until the control has
-    // painted at the new ratio) the image is stretched without smoothing, so its lines stay sharp.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QSizeF shown = FImage.deviceIndependentSize();
-    const int w = static_cast<int>(std::ceil(shown.width()));
-    const int h = static_cast<int>(std::ceil(shown.height()));
-    p.drawImage(QRectF(QPointF(0, 0), shown), FImage);
-    // A control grown since its last paint shows its new area in the face colour until then.
-    if (w < area.width())
-        p.fillRect(QRect(w, 0, area.width() - w, area.height()), palette().window());
-    if (h < area.height())
-        p.fillRect(QRect(0, h, std::min(w, area.width()), area.height() - h), palette().window());
-}
-
-// Qt gives positions in logical pixels, a physical pixel p at p / r: the logical pixel drawn
-// there, by the mapping every host of a surface shares.
-TPoint TGraphicHost::ClientPixel(const QPointF& position) const {
-    const TPixelScale& m = FControl->Surface().Scale();
-    auto logical = [&](qreal v) {
-        return static_cast<int>(std::clamp<std::int64_t>(m.PixelUnder(v), INT_MIN, INT_MAX));
-    };
-    return {logical(position.x()), logical(position.y())};
-}
-
-void TGraphicHost::Press(QMouseEvent* event, TShiftState extra) {
-    const auto button = ButtonOf(event->button());
-    if (!button || !FControl->Enabled()) return;
-    const TPoint at = ClientPixel(event->position());
-    if (*button == mbLeft) FClickPending = (extra & ssDouble) == 0;
-    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons()) | extra;
-    if (!BothSurvive(this, *FControl, [&] { FControl->MouseDown(*button, shift, at.X, at.Y); }))
-        return;
-    Present();
+    FView.Paint(p, event->rect());
 }
 
 void TGraphicHost::mousePressEvent(QMouseEvent* event) {
-    Press(event, 0);
+    FView.Press(*event);
 }
 
 void TGraphicHost::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click: the double-click event first, then the press.
-    if (event->button() == Qt::LeftButton && FControl->Enabled() &&
-        !BothSurvive(this, *FControl, [&] { FControl->DblClick(); }))
-        return;
-    Press(event, ssDouble);
+    FView.DoubleClick(*event);
 }
 
 void TGraphicHost::mouseMoveEvent(QMouseEvent* event) {
-    if (!FControl->Enabled()) return;
-    const TPoint at = ClientPixel(event->position());
-    const bool captured = (event->buttons() & Qt::LeftButton) != 0;
-    if (!captured && !rect().contains(at.X, at.Y)) return;
-    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
-    if (!BothSurvive(this, *FControl, [&] { FControl->MouseMove(shift, at.X, at.Y); })) return;
-    Present();
+    FView.Move(*event);
 }
 
 void TGraphicHost::mouseReleaseEvent(QMouseEvent* event) {
-    const auto button = ButtonOf(event->button());
-    if (!button || !FControl->Enabled()) return;
-    const TPoint at = ClientPixel(event->position());
-    const int x = at.X, y = at.Y;
-    const bool inside = rect().contains(x, y);
-    const bool captured = ((event->buttons() | event->button()) & Qt::LeftButton) != 0;
-    if (!captured && !inside) return;
-    // A left press and release on the control is a click, raised before the release.
-    if (*button == mbLeft) {
-        const bool click = FClickPending && inside;
-        FClickPending = false;
-        if (click && !BothSurvive(this, *FControl, [&] { FControl->Click(); })) return;
-    }
-    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
-    if (!BothSurvive(this, *FControl, [&] { FControl->MouseUp(*button, shift, x, y); })) return;
-    Present();
+    FView.Release(*event);
 }
 
 // ---- the paint pump ------------------------------------------------------------------------
@@ -244,7 +76,7 @@ void TGraphicHost::mouseReleaseEvent(QMouseEvent* event) {
 namespace {
 void ServePaints() {
     ProcessPaintMessages();
-    TGraphicHost::PresentAll();
+    TSurfaceView::PresentAll();
 }
 } // namespace
 

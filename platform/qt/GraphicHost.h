@@ -1,29 +1,17 @@
 #pragma once
-// The piece of screen of a windowless control: a QWidget that shows the control's surface and
-// forwards the mouse to it.
+// The piece of screen of a windowless control of a form: a QWidget at the control's bounds that
+// shows the control's surface and forwards the mouse to it, through the view every host of a
+// surface shares (WidgetSurface.h: one copy to the screen, presents of the changed area, the
+// pointer mapped at the device pixel ratio, the capture while the left button is down).
 //
-// Presenting is not painting. The host copies the surface into an image whenever its Generation
-// moved (after the paint pump ran, or after a mouse handler drew between paints), only the area
-// the surface says changed, and asks Qt to redraw just that area; an expose only draws that image
-// again and never asks the control to paint.
-//
-// High density: the control is drawn at the widget's device pixel ratio, so its surface has the
-// physical size and the image is shown one surface pixel per device pixel. The ratio is followed
-// when the window moves to a screen of another ratio. Mouse positions, which Qt gives in logical
-// pixels, are mapped back to the logical pixel drawn under the pointer. Paint requests are
-// coalesced: the first mark after an empty queue posts one queued call that runs
-// ProcessPaintMessages and then presents every surface that changed.
-//
-// The mouse reaches the control in its client coordinates with the button and Ctrl/Shift/Alt.
-// While the left button is down the control has the capture and sees moves and the release
-// anywhere; with only the right or middle button down, moves outside the control are not
-// forwarded (and neither is a release outside it).
+// Paint requests are coalesced: the first mark after an empty queue posts one queued call that
+// runs ProcessPaintMessages and then presents every surface that changed.
 
 #include "platform/components/Control.h"
+#include "platform/qt/WidgetSurface.h"
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
 
 namespace vcl {
 
@@ -32,24 +20,20 @@ public:
     TGraphicHost(TGraphicControl& control, QWidget* parent);
     ~TGraphicHost() override;
 
-    TGraphicControl& Control() const { return *FControl; }
+    TGraphicControl& Control() const { return FView.Control(); }
 
-    // Copies the surface when it changed since the last present and schedules a redraw; returns
-    // whether it copied.
-    bool Present();
-    // What the host shows: the surface as it was last presented.
-    const QImage& Presented() const { return FImage; }
+    // Asks Qt to redraw what changed on the surface since the last present; returns whether
+    // anything had.
+    bool Present() { return FView.Present(); }
+    // What the host shows: the control's surface itself, as an image over its memory (valid
+    // until the surface changes size).
+    QImage Presented() const;
     // Follows the control's bounds and visibility.
     void SyncGeometry();
 
-    // Presents every host whose surface changed.
-    static void PresentAll();
-    // Asks every hosted control for a paint (the system colours changed).
-    static void InvalidateAll();
-
     // Draws the control at the widget's device pixel ratio from now on (marking it when that is
     // a change); the host calls it when the window may have moved to another screen.
-    void FollowPixelRatio();
+    void FollowPixelRatio() { FView.FollowPixelRatio(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -60,23 +44,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Press(QMouseEvent* event, TShiftState extra);
-    // The logical client pixel under a position Qt gives in logical coordinates.
-    TPoint ClientPixel(const QPointF& position) const;
-    void CopyToImage();
-
-    TGraphicControl* FControl;
-    QImage FImage;
-    std::uint64_t FGeneration = 0;
-    bool FPresentedOnce = false;
-    // The next present copies the whole surface (a new image), not only what changed.
-    bool FFullCopy = true;
-    // A left press on the control waits for its release to become a click.
-    bool FClickPending = false;
+    TWidgetSurface FView;
 };
-
-// The shift state of a mouse or key event: Ctrl, Shift and Alt, and the buttons held.
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 // Installs the paint request hook on the Qt event loop (and serves marks already waiting);
 // RemovePaintPump takes it off again.

@@ -4,6 +4,7 @@
 #include "platform/glyphs/Glyphs.h"
 #include "platform/qt/GraphicHost.h"
 #include "platform/qt/Palette.h"
+#include "platform/qt/SurfaceView.h"
 #include "platform/text/FormatSettings.h"
 
 #include <QApplication>
@@ -24,15 +25,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == QCoreApplication::instance() &&
             event->type() == QEvent::ApplicationPaletteChange) {
-            LoadSystemColors(QApplication::palette());
-            TGraphicHost::InvalidateAll();
+            LoadSystemColors(QGuiApplication::palette());
+            TSurfaceView::NotifySystemColors();
         }
         return false;
     }
 };
 
 struct PlatformState {
-    // The application the platform was started for; cleared by Qt when it goes.
+    // The application the platform was started for (a QApplication, or the QGuiApplication of a
+    // Qt Quick program); cleared by Qt when it goes.
     QPointer<QCoreApplication> App;
     QPointer<PaletteWatch> Watch;
     BeepSink PreviousBeep;
@@ -47,14 +49,16 @@ PlatformState& State() {
 } // namespace
 
 bool StartPlatform() {
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app) return false;
     PlatformState& s = State();
     if (s.App == app) return true;
     if (!s.Running) {
         // A beep may come after the application ended (a headless ruler later in the program).
+        // QApplication::beep() rings through the platform integration, which any GUI
+        // application has.
         s.PreviousBeep = SetBeepSink([](unsigned) {
-            if (QCoreApplication::instance()) QApplication::beep();
+            if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QApplication::beep();
         });
         s.Running = true;
     }
@@ -62,7 +66,7 @@ bool StartPlatform() {
     // Qt's font database and the glyph engine load one font configuration between them.
     ShareCurrentFontConfiguration();
     LoadFormatSettingsFromLocale();
-    LoadSystemColors(QApplication::palette());
+    LoadSystemColors(QGuiApplication::palette());
     s.Watch = new PaletteWatch(app);
     app->installEventFilter(s.Watch);
     InstallPaintPump();

@@ -415,7 +415,7 @@ std::string FormatDateTime(std::string_view format, TDateTime t) {
     return out;
 }
 
-bool TryStrToTime(std::string_view s, TDateTime& out) {
+bool TryStrToTimeMs(std::string_view s, int& ms) {
     const char separator = FormatSettings.TimeSeparator;
     std::size_t i = 0;
     SkipBlanks(s, i);
@@ -455,7 +455,16 @@ bool TryStrToTime(std::string_view s, TDateTime& out) {
         if (hour == 12) hour = 0;
         if (marker == Marker::PM) hour += 12;
     }
-    return TryEncodeTime(hour, min, sec, 0, out);
+    if (hour > 23 || min > 59 || sec > 59) return false;
+    ms = hour * 3'600'000 + min * 60'000 + sec * 1'000;
+    return true;
+}
+
+bool TryStrToTime(std::string_view s, TDateTime& out) {
+    int ms = 0;
+    if (!TryStrToTimeMs(s, ms)) return false;
+    out = TimeValue(0, 0, 0, ms);
+    return true;
 }
 
 TDateTime StrToTime(std::string_view text) {

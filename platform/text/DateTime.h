@@ -56,6 +56,9 @@ TDateTime StrToTime(std::string_view text);
 // front ("PM 9:00"), as some locales write it, but only once. 12 AM is 0 h, PM adds 12.
 // Allocation-free; StrToTime is TryStrToTime plus the EConvertError.
 bool TryStrToTime(std::string_view text, TDateTime& out);
+// The same reading, as the time of day in whole milliseconds (0 to 86,399,000): TryStrToTime is
+// this and the day fraction of `ms`. False, with `ms` left alone, for what TryStrToTime rejects.
+bool TryStrToTimeMs(std::string_view text, int& ms);
 
 // Follows the order of the settings' short date format; two-digit years are 19xx.
 TDateTime StrToDate(std::string_view text);

@@ -163,4 +163,65 @@ TEST_F(RulerTest, TextsThatBeepBeepAtEveryPaintAsIfReadAgain) {
     EXPECT_EQ(Beeps, 4) << "and again at the next paint, without reading the texts";
 }
 
+// Rulers that look alike share their layers: a change of one is drawn for that one only, and a
+// ruler keeps its picture when the one that drew the layers goes.
+TEST_F(RulerTest, RulersThatLookAlikeKeepTheirOwnPicturesWhenOneChanges) {
+    auto first = std::make_unique<TDayrule>(nullptr);
+    TDayrule second(nullptr);
+    for (TDayrule* r : {first.get(), &second}) {
+        Configure(*r);
+        PaintNow(*r);
+    }
+    const TSurface shown = second.Surface();
+    ASSERT_TRUE(SameAs(first->Surface(), shown));
+    first->SetLineColor(RGB(0x12, 0x34, 0x56));
+    first->SelectedStart()->Put(0, "03:00");
+    PaintNow(*first);
+    PaintNow(second);
+    EXPECT_TRUE(SameAs(second.Surface(), shown)) << "the other ruler's change stays its own";
+    EXPECT_GT(CountDiff(first->Surface(), shown), 0);
+    first->SetLineColor(second.LineColor()); // alike again, but for a range
+    PaintNow(*first);
+    first.reset();
+    PaintNow(second);
+    EXPECT_TRUE(SameAs(second.Surface(), shown)) << "the layers outlive the ruler that drew them";
+}
+
+// The labels' words are part of what the layers are drawn from; the ruler's other words (its
+// texts for hosts) are not drawn.
+TEST_F(RulerTest, TheLabelsWordsRedrawTheLayers) {
+    struct Case {
+        const char* Name;
+        void (*Change)(TRulerWords&);
+        bool Shows;
+    };
+    const Case cases[] = {
+        {"separator", [](TRulerWords& w) { w.LabelSeparator = '.'; }, true},
+        {"morning", [](TRulerWords& w) { w.Am = "vorm."; }, true},
+        {"afternoon", [](TRulerWords& w) { w.Pm = "nachm."; }, true},
+        {"a range's words", [](TRulerWords& w) { w.Range = "%1 bis %2"; }, false},
+    };
+    for (const Case& c : cases) {
+        TRulerWords words;
+        c.Change(words);
+        TDayrule old(nullptr);
+        // From 8 AM to 7 PM: labels of both halves of the day.
+        Configure(old);
+        old.SetAMPMFormat(true);
+        old.SetStartHour(8);
+        PaintNow(old);
+        const TSurface before = old.Surface();
+        old.SetWords(words);
+        PaintNow(old);
+        TDayrule fresh(nullptr);
+        Configure(fresh);
+        fresh.SetAMPMFormat(true);
+        fresh.SetStartHour(8);
+        fresh.SetWords(words);
+        PaintNow(fresh);
+        EXPECT_TRUE(SameAs(old.Surface(), fresh.Surface())) << c.Name;
+        EXPECT_EQ(CountDiff(old.Surface(), before) > 0, c.Shows) << c.Name;
+    }
+}
+
 } // namespace

@@ -65,7 +65,7 @@ class ExampleSession(Session):
                 else:
                     run = 0
             if run >= 200:
-                while screen.pixel(run_start + run, y) == BLACK:
+                while run_start + run < x0 + w and screen.pixel(run_start + run, y) == BLACK:
                     run += 1
                 left, top, width = run_start - 2, y - 1, run + 3
                 lines = [r for r in range(top + 2, min(top + 400, y0 + h))
@@ -94,8 +94,8 @@ class Ruler:
     """Where the ruler of a session lies on the screen: quarter q's left edge (its tick), the
     middle of quarter q, and the middle row of the selection band."""
 
-    def __init__(self, session):
-        session.find_window("Dayrule example")
+    def __init__(self, session, title="Dayrule example"):
+        session.find_window(title)
         session.wait_printed("ranges:")
         screen = session.wait_for("the ruler", lambda sc: _has_ruler(session, sc))
         self.left, _top, width, band = session.find_ruler(screen)

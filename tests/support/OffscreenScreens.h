@@ -5,7 +5,10 @@
 // QApplication; the file goes with the object.
 //
 //   const vcl::testing::OffscreenScreens screens(folder, {{"one", 96}, {"two", 192}});
+//   ... QGuiApplication app(argc, argv); window.setScreen(ScreenOfRatio(2.0));
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -23,8 +26,8 @@ struct OffscreenScreen {
 class OffscreenScreens {
 public:
     OffscreenScreens(const std::string& folder, std::initializer_list<OffscreenScreen> screens)
-        : FPath(folder + (folder.empty() || folder.back() == '/' ? "" : "/") +
-                "dayrule_screens_" + std::to_string(getpid()) + ".json") {
+        : FPath(folder + (folder.empty() || folder.back() == '/' ? "" : "/") + "dayrule_screens_" +
+                std::to_string(getpid()) + ".json") {
         std::string json = R"({"screens": [)";
         int x = 0;
         for (const OffscreenScreen& s : screens) {
@@ -48,5 +51,12 @@ public:
 private:
     std::string FPath;
 };
+
+// The first screen of that device pixel ratio, once the application runs; null for none.
+inline QScreen* ScreenOfRatio(qreal ratio) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->devicePixelRatio() == ratio) return s;
+    return nullptr;
+}
 
 } // namespace vcl::testing

@@ -17,19 +17,11 @@ namespace {
 using vcl::testing::Pump;
 using vcl::testing::RulerWindow;
 
-// The child that shows the ruler: its coordinates are the ruler's.
-QWidget& HostOf(DayruleWidget& ruler) {
-    auto* host = ruler.findChild<QWidget*>();
-    EXPECT_NE(host, nullptr);
-    return *host;
-}
-
-// What a tooltip request at (x, y) of the ruler shows, as Qt asks after the pointer rested.
+// What a tooltip request at (x, y) of the widget shows, as Qt asks after the pointer rested.
 QString TipAt(DayruleWidget& ruler, int x, int y) {
     QToolTip::hideText();
-    QWidget& host = HostOf(ruler);
-    QHelpEvent help(QEvent::ToolTip, QPoint(x, y), host.mapToGlobal(QPoint(x, y)));
-    QApplication::sendEvent(&host, &help);
+    QHelpEvent help(QEvent::ToolTip, QPoint(x, y), ruler.mapToGlobal(QPoint(x, y)));
+    QApplication::sendEvent(&ruler, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
@@ -45,6 +37,7 @@ struct HoverCase {
     QString Shown;
     // The widget's width: at 800 the 772 pixels of the ruler sit 14 columns in.
     int Cell = 772;
+    int RulerLeft = 0;
 };
 
 class WidgetHoverTip : public ::testing::TestWithParam<HoverCase> {};
@@ -54,7 +47,7 @@ TEST_P(WidgetHoverTip, ShowsThePressTimeOverTheBandAndTheToolTipElsewhere) {
     RulerWindow window(c.Cell);
     window.Ruler().setHalfHourIncrements(c.HalfHours);
     window.Ruler().setToolTip(c.ToolTip);
-    EXPECT_EQ(TipAt(window.Ruler(), c.X, c.Y), c.Shown);
+    EXPECT_EQ(TipAt(window.Ruler(), c.RulerLeft + c.X, c.Y), c.Shown);
     QToolTip::hideText();
 }
 
@@ -66,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HoverCase{"band quarter 7", 120, 45, false, {}, "01:45"},
                       HoverCase{"band half hours", 120, 45, true, {}, "01:30"},
                       HoverCase{"band last quarter", 769, 45, false, {}, "11:45"},
-                      HoverCase{"band of a centred ruler", 100, 45, false, {}, "01:30", 800},
+                      HoverCase{"band of a centred ruler", 100, 45, false, {}, "01:30", 800, 14},
+                      HoverCase{"spare columns show the tool tip", -3, 45, false, kHint, kHint, 800,
+                                14},
                       HoverCase{"band before the tool tip", 100, 45, false, kHint, "01:30"},
                       HoverCase{"tick band shows the tool tip", 100, 30, false, kHint, kHint},
                       HoverCase{"date band shows the tool tip", 100, 10, false, kHint, kHint},
@@ -122,39 +117,41 @@ TEST(WidgetDragTip, EscapeTakesTheTipAwayWithTheDrag) {
     EXPECT_EQ(window.Ruler().rangeCount(), 0);
 }
 
-// The host's own cursor, or nothing where it shows the widget's.
-std::optional<Qt::CursorShape> HostShape(DayruleWidget& ruler) {
-    QWidget& host = HostOf(ruler);
-    if (!host.testAttribute(Qt::WA_SetCursor)) return std::nullopt;
-    return host.cursor().shape();
+// The cursor set on the widget, or nothing where it shows its parent's.
+std::optional<Qt::CursorShape> WidgetShape(DayruleWidget& ruler) {
+    if (!ruler.testAttribute(Qt::WA_SetCursor)) return std::nullopt;
+    return ruler.cursor().shape();
 }
 
 TEST(WidgetCursor, ShowsTheSelectingShapeOverTheBandOnly) {
     RulerWindow window(772);
     DayruleWidget& ruler = window.Ruler();
     window.Move({100, 45});
-    EXPECT_EQ(HostShape(ruler), Qt::IBeamCursor);
+    EXPECT_EQ(WidgetShape(ruler), Qt::IBeamCursor);
     window.Move({100, 10});
-    EXPECT_EQ(HostShape(ruler), std::nullopt);
+    EXPECT_EQ(WidgetShape(ruler), std::nullopt);
     window.Move({100, 30});
-    EXPECT_EQ(HostShape(ruler), std::nullopt);
+    EXPECT_EQ(WidgetShape(ruler), std::nullopt);
     // A drag keeps it wherever the pointer goes.
     window.Press({100, 45});
     window.Move({200, 10});
-    EXPECT_EQ(HostShape(ruler), Qt::IBeamCursor);
+    EXPECT_EQ(WidgetShape(ruler), Qt::IBeamCursor);
     window.Release({200, 10});
 }
 
 TEST(WidgetCursor, ACursorSetOnTheWidgetWins) {
     RulerWindow window(772);
     DayruleWidget& ruler = window.Ruler();
-    ruler.setCursor(Qt::PointingHandCursor);
     window.Move({100, 45});
-    EXPECT_EQ(HostShape(ruler), std::nullopt);
-    EXPECT_EQ(HostOf(ruler).cursor().shape(), Qt::PointingHandCursor);
+    ASSERT_EQ(WidgetShape(ruler), Qt::IBeamCursor);
+    ruler.setCursor(Qt::PointingHandCursor);
+    window.Move({101, 45});
+    EXPECT_EQ(WidgetShape(ruler), Qt::PointingHandCursor);
+    window.Move({101, 10});
+    EXPECT_EQ(WidgetShape(ruler), Qt::PointingHandCursor);
     ruler.unsetCursor();
     window.Move({101, 45});
-    EXPECT_EQ(HostShape(ruler), Qt::IBeamCursor);
+    EXPECT_EQ(WidgetShape(ruler), Qt::IBeamCursor);
 }
 
 // The ruler's Cursor property, when set, shows over the whole ruler.

@@ -585,7 +585,7 @@ bool Reader::Available(const ICalendarComponent& available) {
         return skip(QStringLiteral("it has neither DTEND nor DURATION"));
     }
     if (seconds <= 0) return skip(QStringLiteral("it ends before it starts, or lasts no time"));
-    if (seconds >= 24 * 3600)
+    if (seconds >= 24LL * 3600)
         return skip(QStringLiteral("it lasts %1 hours, and a range covers less than a day")
                         .arg(double(seconds) / 3600.0));
     const int startSeconds = from.local.time().msecsSinceStartOfDay() / 1000;

@@ -381,18 +381,20 @@ TEST(PixelScale, ThePointerLandsOnTheLogicalPixelDrawnUnderIt) {
 }
 
 TEST(Compose, TakesTheRunsFromTheOverlayWithinTheBand) {
-    TSurface base(10, 4, 0x000001), over(10, 4, 0x000002), out(10, 4, 0);
+    // The overlay holds the band's rows only: rows 1 and 2.
+    TSurface base(10, 4, 0x000001), over(10, 2, 0x000002), out(10, 4, 0);
     const TColumnRun runs[] = {{-3, 2}, {4, 6}, {8, 30}};
     out.Compose(base, over, 1, 3, runs);
     const Rows expected{"bbbbbbbbbb", "oobboobboo", "oobboobboo", "bbbbbbbbbb"};
     EXPECT_EQ(Picture(out, {{PixelToRGB(1), 'b'}, {PixelToRGB(2), 'o'}}), expected);
 
-    // At scale 1.5 the same picture, enlarged by the edge map.
-    TSurface base15, over15, out15;
-    for (TSurface* s : {&base15, &over15, &out15}) s->SetScale(TPixelScale(1.5));
+    // At scale 1.5 the same picture, enlarged by the edge map: rows 1 and 2 are physical rows 2
+    // to 4 (round(1.5) = 2, round(4.5) = 5), and the overlay is those three rows at full width.
+    TSurface base15, out15;
+    for (TSurface* s : {&base15, &out15}) s->SetScale(TPixelScale(1.5));
     base15.Resize(10, 4, 1);
-    over15.Resize(10, 4, 2);
     out15.Resize(10, 4, 0);
+    const TSurface over15(15, 3, 2);
     out15.Compose(base15, over15, 1, 3, runs);
     EXPECT_TRUE(SameAsEnlarged(out15, out));
 }

@@ -389,9 +389,10 @@ TEST(ScheduleICalendar, ListsWhatTheWeekCannotShow) {
         ASSERT_TRUE(result) << result.message().toStdString();
         EXPECT_TRUE(week.isEmpty());
         ExpectSkipped(result, {{7, "an AVAILABLE is not kept"}});
-        if (!result.skipped().isEmpty())
+        if (!result.skipped().isEmpty()) {
             EXPECT_TRUE(result.skipped()[0].message.contains(QString::fromUtf8(c.says)))
                 << result.skipped()[0].message.toStdString();
+        }
     }
 }
 

@@ -170,7 +170,9 @@ TEST(ScheduleJson, RefusesBadInputAtItsPlaceAndKeepsTheScheduleAsItWas) {
             DayruleScheduleFile::fromJson(QByteArray::fromStdString(c.json), &week);
         EXPECT_EQ(result.error(), c.error);
         EXPECT_EQ(result.line(), c.line);
-        if (c.column) EXPECT_EQ(result.column(), c.column);
+        if (c.column) {
+            EXPECT_EQ(result.column(), c.column);
+        }
         EXPECT_TRUE(result.reason().contains(QString::fromUtf8(c.reason)))
             << result.reason().toStdString();
         EXPECT_TRUE(result.message().startsWith(QStringLiteral("line %1").arg(c.line)))

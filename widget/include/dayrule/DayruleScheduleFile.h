@@ -90,7 +90,7 @@ namespace DayruleScheduleFile {
 
 // Files larger than this are refused before they are read: a full week with every kind named at
 // length stays well below it.
-constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+constexpr qint64 MaxFileSize = qint64{16} * 1024 * 1024;
 
 enum Format { Json, ICalendar };
 

@@ -7,10 +7,13 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/GraphicHost.h"
 #include "support/OffscreenScreens.h"
+#include "support/PaintAreas.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@
 #include <vector>
 
 using namespace vcl;
+using vcl::testing::PaintAreas;
+using vcl::testing::ScreenOfRatio;
 
 namespace {
 
@@ -45,12 +50,6 @@ private:
 };
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new HiDpiEnvironment);
-
-QScreen* ScreenOfRatio(qreal ratio) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->devicePixelRatio() == ratio) return s;
-    return nullptr;
-}
 
 // A form with a box that fills itself with one colour and a 1-pixel frame of another.
 class HiDpiHost : public ::testing::Test {
@@ -138,6 +137,8 @@ TEST_F(HiDpiHost, KeepsTheControlsLineRuleOnEveryScreen) {
 }
 
 TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
+    // 40 high, the box takes the presses down to logical row 35.
+    box->SetHeight(40);
     ShowOn(1.25);
     ASSERT_EQ(box->Scale(), 1.25);
     // Logical edges at physical 0, 1, 3, 4, 5, 6 (round(x * 1.25), halves up): physical pixel 0
@@ -150,20 +151,52 @@ TEST_F(HiDpiHost, MapsTheMouseBackToTheLogicalPixelUnderIt) {
         EXPECT_EQ(presses[i], expected[i]) << "press " << i;
 }
 
+// Off the device grid at 1.25: a box whose top is at logical row 10 lies at device row 12.5, one
+// at row 9 at 11.25. Qt puts the widget at the rounded row (13, 11), so the surface's row 0 is
+// drawn there, and the window system's pointer rows from there on are physical rows 0, 1, 2,
+// 3: logical 0, 1, 1, 2.
+TEST_F(HiDpiHost, MapsTheMouseOffTheDeviceGridAsThePaintPlacesTheSurface) {
+    struct Case {
+        int Top;
+        int DeviceTop;
+    };
+    for (const Case c : {Case{10, 13}, Case{9, 11}}) {
+        box->SetTop(c.Top);
+        ShowOn(1.25);
+        ASSERT_EQ(box->Scale(), 1.25);
+        presses.clear();
+        // Device row n of the window is logical n / 1.25, row n / 1.25 - Top of the box.
+        for (int n = c.DeviceTop; n < c.DeviceTop + 4; ++n)
+            Press(QPointF(10 / 1.25, n / 1.25 - c.Top));
+        const std::vector<TPoint> expected{{8, 0}, {8, 1}, {8, 1}, {8, 2}};
+        EXPECT_EQ(presses, expected) << "top " << c.Top;
+        // The picture: the frame's top row, blue, is that device row; the row above is the
+        // form's.
+        const QImage window = form->Handle()->grab().toImage();
+        EXPECT_EQ(window.pixel(30, c.DeviceTop) & 0xFFFFFF, 0x0000FFu) << "top " << c.Top;
+        EXPECT_EQ(window.pixel(30, c.DeviceTop + 1) & 0xFFFFFF, 0xFF0000u) << "top " << c.Top;
+        EXPECT_NE(window.pixel(30, c.DeviceTop - 1) & 0xFFFFFF, 0x0000FFu) << "top " << c.Top;
+    }
+}
+
 TEST_F(HiDpiHost, PresentsOnlyWhatADrawingBetweenPaintsChanged) {
     ShowOn(2.0);
     box->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
         box->Canvas()->Brush = TBrush{clLime};
         box->Canvas()->FillRect({x, y, x + 2, y + 2});
     };
-    // A mark in the shown image that no present since has reason to touch.
-    auto& image = const_cast<QImage&>(Host().Presented());
-    image.setPixel(70, 50, 0xFF123456u);
+    PaintAreas areas;
+    Host().installEventFilter(&areas);
     Press(QPointF(5, 5));
-    EXPECT_EQ(Host().Presented().pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
-    EXPECT_EQ(Host().Presented().pixel(13, 13) & 0xFFFFFF, 0x00FF00u);
-    EXPECT_EQ(Host().Presented().pixel(14, 14) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(Host().Presented().pixel(70, 50), 0xFF123456u) << "only the changed area is copied";
+    Pump();
+    Host().removeEventFilter(&areas);
+    const QImage shown = Host().grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(shown.pixel(13, 13) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(shown.pixel(14, 14) & 0xFFFFFF, 0xFF0000u);
+    // Logical pixels 5 and 6 changed: they are drawn, with at most one pixel around them.
+    EXPECT_TRUE((QRegion(5, 5, 2, 2) - areas.Painted).isEmpty()) << "the change is drawn";
+    EXPECT_TRUE((areas.Painted - QRegion(4, 4, 4, 4)).isEmpty()) << "and nothing far from it";
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-#include "widget/Keys.h"
+#include "platform/qt/KeyCodes.h"
 
 #include "platform/qt/GraphicHost.h"
 
 #include <QGuiApplication>
 
-namespace dayrule_widget {
-
-using vcl::Word;
+namespace vcl {
 
 std::optional<Word> VirtualKeyOf(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
@@ -16,42 +14,42 @@ std::optional<Word> VirtualKeyOf(int qtKey) {
         return static_cast<Word>(0x70 + (qtKey - Qt::Key_F1));
     switch (qtKey) {
     case Qt::Key_Backspace:
-        return vcl::VK_BACK;
+        return VK_BACK;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return vcl::VK_TAB;
+        return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return vcl::VK_RETURN;
+        return VK_RETURN;
     case Qt::Key_Escape:
-        return vcl::VK_ESCAPE;
+        return VK_ESCAPE;
     case Qt::Key_Space:
-        return vcl::VK_SPACE;
+        return VK_SPACE;
     case Qt::Key_PageUp:
-        return vcl::VK_PRIOR;
+        return VK_PRIOR;
     case Qt::Key_PageDown:
-        return vcl::VK_NEXT;
+        return VK_NEXT;
     case Qt::Key_End:
-        return vcl::VK_END;
+        return VK_END;
     case Qt::Key_Home:
-        return vcl::VK_HOME;
+        return VK_HOME;
     case Qt::Key_Left:
-        return vcl::VK_LEFT;
+        return VK_LEFT;
     case Qt::Key_Up:
-        return vcl::VK_UP;
+        return VK_UP;
     case Qt::Key_Right:
-        return vcl::VK_RIGHT;
+        return VK_RIGHT;
     case Qt::Key_Down:
-        return vcl::VK_DOWN;
+        return VK_DOWN;
     case Qt::Key_Delete:
-        return vcl::VK_DELETE;
+        return VK_DELETE;
     default:
         return std::nullopt;
     }
 }
 
-vcl::TShiftState KeyShiftState(const QKeyEvent& event) {
-    return vcl::ShiftStateOf(event.modifiers(), QGuiApplication::mouseButtons());
+TShiftState KeyShiftState(const QKeyEvent& event) {
+    return ShiftStateOf(event.modifiers(), QGuiApplication::mouseButtons());
 }
 
-} // namespace dayrule_widget
+} // namespace vcl
