@@ -83,7 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
                  r.SetTimeSlots(24);
                  Ranges(r, "01:00", "05:00");
              }},
-        Look{"unpaired lists", [](TDayrule& r) { Ranges(r, "01:00\n02:00", "03:00"); }}),
+        Look{"unpaired lists", [](TDayrule& r) { Ranges(r, "01:00\n02:00", "03:00"); }},
+        // The kinds' colours and the blocked hatch go over the composed layers; the hatch stays
+        // in logical pixels.
+        Look{"kinds and blocked time",
+             [](TDayrule& r) {
+                 r.SetKinds({{"Work", {}}, {"Comfort", RGB(0xE0, 0x70, 0x20)}});
+                 Ranges(r, "01:15\n05:00", "02:30\n06:30");
+                 r.SelectedKind()->SetText("1\n0");
+                 TRangeRules rules;
+                 for (std::size_t q = 12; q < 17; ++q) rules.Blocked.set(q);
+                 r.SetRules(rules);
+             }}),
     vcl::testing::CaseName{});
 
 TEST_F(RulerTest, LabelsAndCaptionAreFinerThanDoubled) {

@@ -9,7 +9,10 @@
 #include "WidgetTesting.h"
 #include "support/CaseName.h"
 
+#include <QGuiApplication>
+#include <QPointingDevice>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
@@ -36,6 +39,33 @@ void Keys(RulerWindow& w, std::initializer_list<std::pair<Qt::Key, Qt::KeyboardM
 void RightClick(RulerWindow& w, QPoint at) {
     QTest::mouseClick(w.Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
                       w.At(at.x(), at.y()));
+    Pump();
+}
+
+// A finger through the window's ruler: down at `from`, moved to `to` in two steps, up there;
+// or held still at `from` past the press-and-hold time (made short here), then lifted.
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+void FingerDrag(RulerWindow& w, int from, int to) {
+    QWidget* ruler = &w.Ruler();
+    QTest::touchEvent(ruler, TouchScreen()).press(0, {from, 45});
+    QTest::touchEvent(ruler, TouchScreen()).move(0, {(from + to) / 2, 45});
+    QTest::touchEvent(ruler, TouchScreen()).move(0, {to, 45});
+    QTest::touchEvent(ruler, TouchScreen()).release(0, {to, 45});
+    Pump();
+}
+
+void FingerHeld(RulerWindow& w, int at) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int hold = hints->mousePressAndHoldInterval();
+    hints->setMousePressAndHoldInterval(60);
+    QTest::touchEvent(&w.Ruler(), TouchScreen()).press(0, {at, 45});
+    QTest::qWait(180);
+    QTest::touchEvent(&w.Ruler(), TouchScreen()).release(0, {at, 45});
+    hints->setMousePressAndHoldInterval(hold);
     Pump();
 }
 
@@ -140,6 +170,22 @@ const UndoCase kCases[] = {
      },
      "Add 00:15-00:45",
      {{T(3), T(4)}, {T(0, 15), T(0, 45)}}},
+    {"a finger's drag",
+     Rule::Allow,
+     false,
+     0,
+     {{T(3), T(4)}},
+     [](RulerWindow& w) { FingerDrag(w, 70, 120); },
+     "Set 01:00-02:00",
+     {{T(1), T(2)}}},
+    {"a finger held on a block",
+     Rule::Allow,
+     true,
+     0,
+     {{T(3), T(4)}, {T(1), T(2)}},
+     [](RulerWindow& w) { FingerHeld(w, 98); },
+     "Remove 01:00-02:00",
+     {{T(3), T(4)}}},
     {"a join",
      Rule::Merge,
      false,

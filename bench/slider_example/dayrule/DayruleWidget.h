@@ -13,14 +13,16 @@ class QUndoStack;
 
 struct DayruleRange {
     DayruleRange() = default;
-    DayruleRange(QTime s, QTime e, int k = 0) : start(s), end(e), kind(k) {}
+    DayruleRange(QTime startTime, QTime endTime, int kindIndex = 0)
+        : start(startTime), end(endTime), kind(kindIndex) {}
     QTime start;
     QTime end;
     int kind = 0;
 };
 
 struct DayruleKind {
-    explicit DayruleKind(QString n, QColor c = {}) : name(std::move(n)), color(std::move(c)) {}
+    DayruleKind(const QString& kindName, const QColor& kindColor = QColor())
+        : name(kindName), color(kindColor) {}
     QString name;
     QColor color;
 };
@@ -34,33 +36,37 @@ public:
 class DayruleWidget : public QSlider {
     Q_OBJECT
 public:
-    // As high as the ruler, so that the window is laid out as the example's is.
-    DayruleWidget() : QSlider(Qt::Horizontal) { setFixedHeight(58); }
-
     enum class OverlapRule { Allow, Merge, Trim, Forbid };
     Q_ENUM(OverlapRule)
+
+    // As high as the ruler, so that the window is laid out as the example's is.
+    DayruleWidget() : QSlider(Qt::Horizontal) { setFixedHeight(58); }
 
     void setStartHour(int) {}
     DayruleResult addRange(QTime, QTime) { return {}; }
     DayruleResult addRange(const DayruleRange&) { return {}; }
-    DayruleResult removeRange(int) { return {}; }
-    QList<DayruleRange> ranges() const { return {}; }
+    DayruleResult setKinds(const QList<DayruleKind>&) { return {}; }
+    DayruleResult setBlockedRanges(const QList<DayruleRange>&) { return {}; }
     void setUndoStack(QUndoStack*) {}
     void setUndoableCalls(bool) {}
-    DayruleResult setKinds(const QList<DayruleKind>&) { return {}; }
-    int currentKind() const { return 0; }
+    void setOverlapRule(OverlapRule rule) {
+        if (rule != m_rule) emit overlapRuleChanged(m_rule = rule);
+    }
+    int currentKind() const { return m_kind; }
     QColor selectedColor() const { return Qt::blue; }
-    DayruleResult setBlockedRanges(const QList<DayruleRange>&) { return {}; }
-    void setOverlapRule(OverlapRule) {}
+    DayruleResult removeRange(int) { return {}; }
+    QList<DayruleRange> ranges() const { return {}; }
 
 public Q_SLOTS:
+    void setCurrentKind(int kind) {
+        if (kind != m_kind) emit currentKindChanged(m_kind = kind);
+    }
     void setEditRanges(bool on) {
         if (on != m_edit) emit editRangesChanged(m_edit = on);
     }
     void setMergeRanges(bool on) {
         if (on != m_merge) emit mergeRangesChanged(m_merge = on);
     }
-    void setCurrentKind(int) {}
 
 Q_SIGNALS:
     void editRangesChanged(bool on);
@@ -74,4 +80,6 @@ Q_SIGNALS:
 private:
     bool m_edit = false;
     bool m_merge = false;
+    int m_kind = 0;
+    OverlapRule m_rule = OverlapRule::Allow;
 };
