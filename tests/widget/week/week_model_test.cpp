@@ -5,6 +5,10 @@
 // pointer last went. Every day it does not cover, including the days it covered for a while and
 // left, changes nothing and says nothing.
 //
+// The keys as well: Up and Down to a day, then one of the model's key gestures there (the caret
+// walked from Home, Shift+arrows, Enter, Space, Delete, Backspace or Escape, with Ctrl or not),
+// which changes that day alone.
+//
 // Random cases: ranges on each of the seven days (past midnight, past the rulers' end, off the
 // hours they show), the half-hour grid switched at random, blocked time on some days (each its
 // own), and the rules of storing at random (the overlap rule, a minimum length, a maximum
@@ -94,7 +98,7 @@ int Cases() {
     return s ? std::atoi(s) : 40;
 }
 
-TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
+TEST(WeekModel, EveryDayOfADragOrAKeyDoesTheDaysGestureAndNoOtherDayChanges) {
     const unsigned first = Seed();
     for (int c = 0; c < Cases(); ++c) {
         const unsigned seed = first + static_cast<unsigned>(c);
@@ -215,6 +219,59 @@ TEST(WeekModel, EveryDayOfADragDoesTheDaysGestureAndNoOtherDayChanges) {
             }
             EXPECT_EQ(schedule.count(), anyChange ? 1 : 0) << described.str() << "\n"
                                                            << drag.Text();
+        }
+        // Then the keys: Up and Down to a random day, and there a key gesture of the model's.
+        week.setFocus();
+        for (int g = 0; g < 3; ++g) {
+            const int row = between(0, 6);
+            KeyGesture k;
+            k.Caret = between(0, shape.Quarters() / shape.Step() - 1);
+            if (between(0, 1) == 0) k.Extend = between(-10, 10);
+            static const std::pair<vcl::Word, Qt::Key> kKeys[] = {
+                {vcl::VK_RETURN, Qt::Key_Return},  {vcl::VK_RETURN, Qt::Key_Return},
+                {vcl::VK_SPACE, Qt::Key_Space},    {vcl::VK_DELETE, Qt::Key_Delete},
+                {vcl::VK_BACK, Qt::Key_Backspace}, {vcl::VK_ESCAPE, Qt::Key_Escape}};
+            const auto [key, qtKey] = kKeys[between(0, 5)];
+            k.Key = key;
+            k.Ctrl = between(0, 9) < 7;
+            std::vector<std::vector<ModelRange>> before;
+            for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+                const auto [starts, ends] = Texts(week.ranges(static_cast<Qt::DayOfWeek>(d)));
+                before.push_back(*ReadRanges(starts, ends));
+            }
+            QSignalSpy changed(&week, &DayruleWeekWidget::rangesChanged);
+            QSignalSpy selected(&week, &DayruleWeekWidget::rangeSelected);
+            const int from = week.currentDay() - Qt::Monday;
+            for (int i = from; i != row; i += row > from ? 1 : -1)
+                window.Key(row > from ? Qt::Key_Down : Qt::Key_Up);
+            window.Key(Qt::Key_Home);
+            for (int i = 0; i < k.Caret; ++i) window.Key(Qt::Key_Right);
+            for (int i = 0; i < std::abs(k.Extend); ++i)
+                window.Key(k.Extend > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+            window.Key(qtKey, k.Ctrl ? Qt::ControlModifier : Qt::NoModifier);
+            for (int r = 0; r < 7; ++r) {
+                const auto day = static_cast<Qt::DayOfWeek>(Qt::Monday + r);
+                const auto [starts, ends] = Texts(week.ranges(day));
+                int changes = 0;
+                for (const QList<QVariant>& a : changed)
+                    changes += a.at(0).value<Qt::DayOfWeek>() == day;
+                std::vector<std::pair<std::string, std::string>> reported;
+                for (const QList<QVariant>& a : selected)
+                    if (a.at(0).value<Qt::DayOfWeek>() == day)
+                        reported.emplace_back(a.at(1).toTime().toString("hh:mm").toStdString(),
+                                              a.at(2).toTime().toString("hh:mm").toStdString());
+                Expected expected;
+                if (r == row)
+                    expected = Apply(shapes[static_cast<std::size_t>(r)],
+                                     before[static_cast<std::size_t>(r)], k);
+                else
+                    expected.Cancelled = true;
+                const std::string what = Mismatch(expected, before[static_cast<std::size_t>(r)],
+                                                  starts, ends, changes, reported);
+                ASSERT_TRUE(what.empty())
+                    << described.str() << "\nkeys " << g << " on row " << row << ": "
+                    << GestureText(k) << "\nday " << r + 1 << ": " << what;
+            }
         }
     }
 }
