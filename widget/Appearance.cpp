@@ -52,7 +52,10 @@ void DayruleWidgetPrivate::ReportColor(DayruleColor role) {
     TColor& shown = FShownColors[static_cast<int>(role)];
     if (now == shown) return;
     shown = now;
-    emit(q.*kChanged[static_cast<int>(role)])(vcl::ToQColor(now));
+    // The signal is read into a local first: GCC 12's bounds check misreads an array of member
+    // pointers indexed in the call itself.
+    const auto changed = kChanged[static_cast<int>(role)];
+    emit(q.*changed)(vcl::ToQColor(now));
 }
 
 void DayruleWidgetPrivate::FollowFont() {
