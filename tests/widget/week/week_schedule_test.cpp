@@ -69,9 +69,11 @@ TEST_F(WeekSchedule, ARefusedRangeStoresNothing) {
     EXPECT_EQ(week.addRange(Qt::Monday, {QTime(23, 50), QTime(1, 0)}).error(),
               DayruleResult::AfterLastQuarter);
     EXPECT_EQ(week.removeRange(Qt::Monday, 1).error(), DayruleResult::NoSuchRange);
+    // 0 is the one value Qt::DayOfWeek holds that is no day; a number past 7 is no value of the
+    // type at all, and the sanitizer's check of enums rightly refuses to load it.
     EXPECT_EQ(week.setRanges(static_cast<Qt::DayOfWeek>(0), kWork).error(),
               DayruleResult::NoSuchDay);
-    EXPECT_EQ(week.copyDay(Qt::Monday, {Qt::Tuesday, static_cast<Qt::DayOfWeek>(8)}).error(),
+    EXPECT_EQ(week.copyDay(Qt::Monday, {Qt::Tuesday, static_cast<Qt::DayOfWeek>(0)}).error(),
               DayruleResult::NoSuchDay);
     EXPECT_EQ(week.ranges(Qt::Monday), kNight);
     EXPECT_EQ(week.ranges(Qt::Tuesday), Ranges{});
@@ -126,7 +128,7 @@ TEST_F(WeekSchedule, TheDaysNotShownKeepTheirRanges) {
 
 // The days as given, each once; nothing valid, or a reset, gives the locale's seven back.
 TEST_F(WeekSchedule, DaysAreShownAsGivenOrFromTheLocalesFirstDay) {
-    week.setDays({Qt::Saturday, Qt::Sunday, Qt::Saturday, static_cast<Qt::DayOfWeek>(9)});
+    week.setDays({Qt::Saturday, Qt::Sunday, Qt::Saturday, static_cast<Qt::DayOfWeek>(0)});
     EXPECT_EQ(week.days(), (QList<Qt::DayOfWeek>{Qt::Saturday, Qt::Sunday}));
     week.resetDays();
     EXPECT_EQ(week.days().size(), 7);
