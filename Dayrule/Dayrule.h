@@ -185,7 +185,8 @@ struct TRangeChange {
 // Raised when the rules refused what the user asked to store; nothing was stored.
 using TRangeRefusedEvent = std::function<void(TObject* sender, TRuleVerdict why)>;
 
-// What a call that stores ranges got: Stored, or why range Index (in what was passed) was not.
+// What a call that stores ranges got: Stored (Index -1), or why range Index (in what was passed)
+// was not.
 struct TStoreResult {
     TRuleVerdict Verdict = TRuleVerdict::Stored;
     int Index = -1;

@@ -166,7 +166,8 @@ TEST_F(KindsTest, ACallInBlockedTimeIsRefused) {
     Ruler->SetRules(rules);
     EXPECT_EQ(Store({"00:00"}, {"01:15"}, {}, true),
               (TStoreResult{TRuleVerdict::InBlockedTime, 0}));
-    EXPECT_EQ(Store({"00:00"}, {"01:00"}, {}, true), TStoreResult{});
+    EXPECT_EQ(Store({"00:00"}, {"01:00"}, {}, true), (TStoreResult{TRuleVerdict::Stored, -1}))
+        << "stored: no range is named";
     EXPECT_EQ(Starts(), Texts{"00:00"});
     EXPECT_EQ(Ruler->RangeIn(rules.Blocked), -1);
     TDayQuarters lunch;

@@ -175,6 +175,10 @@ TEST_F(WidgetSchedule, TheRulesAreProperties) {
     QSignalSpy merge(&ruler, &DayruleWidget::mergeRangesChanged);
     QSignalSpy minimum(&ruler, &DayruleWidget::minimumLengthChanged);
     QSignalSpy maximum(&ruler, &DayruleWidget::maximumRangesChanged);
+    // By default a range of any length, any number of them, overlapping as they were drawn.
+    EXPECT_EQ(ruler.minimumLength(), 1);
+    EXPECT_EQ(ruler.maximumRanges(), 0);
+    EXPECT_EQ(ruler.overlapRule(), Rule::Allow);
     ruler.setMergeRanges(true);
     EXPECT_EQ(ruler.overlapRule(), Rule::Merge) << "mergeRanges is the rule Merge";
     ruler.setOverlapRule(Rule::Trim);
