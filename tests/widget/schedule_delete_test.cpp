@@ -70,7 +70,9 @@ TEST(ScheduleDeleteInSlot, TheUndoStacksSlotsMayDeleteTheWidget) {
         RulerWindow w;
         QPointer<DayruleWidget> widget(&w.Ruler());
         w.Ruler().setEditRanges(move);
-        if (move) ASSERT_TRUE(w.Ruler().addRange(QTime(1, 0), QTime(2, 0)));
+        if (move) {
+            ASSERT_TRUE(w.Ruler().addRange(QTime(1, 0), QTime(2, 0)));
+        }
         w.Ruler().setUndoStack(&stack);
         const auto connection =
             QObject::connect(&stack, &QUndoStack::indexChanged, [&w] { delete &w.Ruler(); });

@@ -103,7 +103,9 @@ TEST_P(WidgetTouch, DrivesTheRulersOwnGestures) {
     EXPECT_EQ(changed.count(), c.Changes);
     EXPECT_EQ(selected.count(), c.Selections);
     // Nothing stored, nothing left on the screen: no band, no block.
-    if (c.Changes == 0 && c.Selections == 0) EXPECT_EQ(window.Shown(), before);
+    if (c.Changes == 0 && c.Selections == 0) {
+        EXPECT_EQ(window.Shown(), before);
+    }
 }
 
 using S = Step;
