@@ -71,7 +71,7 @@ void Share(const std::shared_ptr<const TLayers>& layers) {
 
 // The rows a paint takes blocks from: the rubber band's rows less its outline.
 TBandRows BandRowsOf(const RulerGeometry& g) {
-    const int a = g.DragTop() + 1, b = g.DragBottom() - 1;
+    const int a = g.BlockTop(), b = g.BlockBottom();
     return {std::min(a, b), std::max(a, b)};
 }
 
@@ -161,7 +161,7 @@ void TDayrule::RebuildLayers(bool paired) {
         std::uint32_t* rows = layers->Blocked.Row(0);
         std::copy_n(plainLayer.Row(y0), w * static_cast<std::size_t>(y1 - y0), rows);
         const TCanvasState drawn = TCanvasState::Of(plain);
-        FillRange(plain, {0, g.DragTop() + 1, g.Width(), g.DragBottom() - 1});
+        FillRange(plain, {0, g.BlockTop(), g.Width(), g.BlockBottom()});
         DrawBandTicks(plain);
         std::swap_ranges(rows, rows + w * static_cast<std::size_t>(y1 - y0), plainLayer.Row(y0));
         drawn.ApplyTo(plain);
@@ -274,8 +274,6 @@ void TDayrule::PaintRanges() {
         return;
     }
     const RulerGeometry g = Geometry();
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
     // This paint's block columns, a run of them for each run of blocks.
     std::array<TColumnRun, TRangeRuns::kMostRuns> blockColumns;
     std::size_t columns = 0;

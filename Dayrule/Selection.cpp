@@ -85,11 +85,12 @@ TSelection TDayrule::SelectionOnAxis(int startX, int endX) const {
 // last. The wipe runs over the right bevel line; those pixels are put back.
 void TDayrule::WipeBand() {
     TCanvas& c = *Canvas();
-    const int w = Width();
+    const RulerGeometry g = Geometry();
+    const int w = g.Width();
     c.Pen = {FHighlightColor, pmCopy, psSolid, 1};
     c.Brush = {FColor, bsSolid};
-    c.FillRect({2, FDragTop, w, FDragBottom});
-    VLine(c, w - 1, FDragTop, FDragBottom);
+    c.FillRect({2, g.DragTop(), w, g.DragBottom()});
+    VLine(c, w - 1, g.DragTop(), g.DragBottom());
 }
 
 bool TDayrule::CommitSelection(int startX, int endX, bool append) {
@@ -119,7 +120,8 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
         FDragEndX = Clamp16(pick.EndX);
         // A block past the ruler's end reaches off the control, also when mirrored.
         const int right = std::min(pick.Right, Width());
-        FillRange(Geometry().ScreenRect({pick.Left, FDragTop + 1, right, FDragBottom - 1}));
+        const RulerGeometry g = Geometry();
+        FillRange(g.ScreenRect({pick.Left, g.BlockTop(), right, g.BlockBottom()}));
         if (!append) {
             starts.Clear();
             ends.Clear();
