@@ -247,9 +247,4 @@ bool TDayrule::CommitEdit(const TEdit& edit) {
     return !changed || Raise(OnRangesChanged);
 }
 
-void TDayrule::RedrawBand() {
-    WipeBand();
-    PaintRanges();
-}
-
 } // namespace vcl

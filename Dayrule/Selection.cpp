@@ -4,7 +4,6 @@
 #include "Dayrule/Marks.h"
 #include "Dayrule/Rules.h"
 #include "Dayrule/Snap.h"
-#include "Dayrule/Ticks.h"
 
 #include <algorithm>
 #include <string>
@@ -79,18 +78,6 @@ TSelection TDayrule::SelectionOnAxis(int startX, int endX) const {
     s.Start = QuarterToTimeText(Clamp16(g.QuarterAt(s.Left)));
     s.End = QuarterToTimeText(Clamp16(g.QuarterAt(s.Right)));
     return s;
-}
-
-// The band's rows back to the background, with a solid brush and a copying pen whatever drew
-// last. The wipe runs over the right bevel line; those pixels are put back.
-void TDayrule::WipeBand() {
-    TCanvas& c = *Canvas();
-    const RulerGeometry g = Geometry();
-    const int w = g.Width();
-    c.Pen = {FHighlightColor, pmCopy, psSolid, 1};
-    c.Brush = {FColor, bsSolid};
-    c.FillRect({2, g.DragTop(), w, g.DragBottom()});
-    VLine(c, w - 1, g.DragTop(), g.DragBottom());
 }
 
 bool TDayrule::CommitSelection(int startX, int endX, bool append) {
