@@ -39,7 +39,7 @@ void TDayrule::PaintKindsAndBlocked() {
     if (!g.HasGrid() || (FRules.Blocked.none() && !KindsShown())) return;
     TCanvas& c = *Canvas();
     const TCanvasStateSaver kept(c);
-    const int top = g.DragTop() + 1, bottom = g.DragBottom() - 1;
+    const int top = g.BlockTop(), bottom = g.BlockBottom();
     c.Pen.Mode = pmCopy;
     for (int q = 0; q < g.QuarterCount();) {
         if (!QuarterBlocked(q)) {

@@ -603,9 +603,7 @@ private:
     bool FCenterTime = false;
     bool FDragging = false;
     std::int16_t FDragStartX = 0;
-    std::int16_t FDragTop = 0;
     std::int16_t FDragEndX = 0;
-    std::int16_t FDragBottom = 0;
     // The rubber band (of a drag or of a pending key selection), the focus rectangle and the
     // caret, each drawn by inversion.
     TMark FBand;

@@ -3,6 +3,7 @@
 // lines and draws the band again from the lists, so the screen is what the next paint draws.
 #include "Dayrule/Editing.h"
 
+#include "Dayrule/ClockText.h"
 #include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
 #include "Dayrule/Rules.h"
@@ -10,7 +11,6 @@
 #include "platform/text/DateTime.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace vcl {
@@ -19,8 +19,6 @@ using namespace dayrule_detail;
 
 namespace {
 
-constexpr long long kMsPerQuarter = 900'000;
-
 bool IsEdit(TPressAction action) {
     return action == TPressAction::ResizeLeft || action == TPressAction::ResizeRight ||
            action == TPressAction::Move;
@@ -28,11 +26,11 @@ bool IsEdit(TPressAction action) {
 
 // The clock quarter a text names, counted up; nothing for no time or one after 23:45.
 std::optional<int> ClockQuarterOfText(std::string_view text) {
-    TDateTime t = 0;
-    if (!TryStrToTime(text, t)) return std::nullopt;
-    const long long q = (std::llround(t * MSecsPerDay) + kMsPerQuarter - 1) / kMsPerQuarter;
+    const int ms = ClockMs(text);
+    if (ms < 0) return std::nullopt;
+    const int q = (ms + kMsPerQuarter - 1) / kMsPerQuarter;
     if (q >= kDayQuarters) return std::nullopt;
-    return static_cast<int>(q);
+    return q;
 }
 
 } // namespace
@@ -111,8 +109,8 @@ bool TDayrule::TrackEdit(int x) {
     const TQuarterSpan band = texts.Valid ? SpanOfTexts(texts.Start, texts.End) : FEdit.Now;
     const RulerGeometry g = Geometry();
     const int last = g.Width() - 2;
-    ShowBand({std::clamp(g.QuarterX(band.Start), 2, last), FDragTop,
-              std::clamp(g.QuarterX(band.End), 2, last), FDragBottom});
+    ShowBand({std::clamp(g.QuarterX(band.Start), 2, last), g.DragTop(),
+              std::clamp(g.QuarterX(band.End), 2, last), g.DragBottom()});
     return true;
 }
 
@@ -247,14 +245,6 @@ bool TDayrule::CommitEdit(const TEdit& edit) {
                    applied.Trimmed};
     const bool changed = Lists() != before;
     return !changed || Raise(OnRangesChanged);
-}
-
-void TDayrule::RedrawBand() {
-    const RulerGeometry g = Geometry();
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
-    WipeBand();
-    PaintRanges();
 }
 
 } // namespace vcl

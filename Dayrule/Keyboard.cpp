@@ -91,8 +91,6 @@ bool TDayrule::CommitKeySelection(bool append) {
     const int from = g.QuarterX(Anchor()), to = g.QuarterX(Caret());
     CancelKeySelection();
     FDragStartX = FDragEndX = Clamp16(from);
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
     return CommitSelection(from, to, append);
 }
 
@@ -164,7 +162,7 @@ TRect TDayrule::CaretRect() const {
     if (!g.HasGrid()) return {};
     const int q = Caret();
     return g.ScreenRect(
-        {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1});
+        {g.QuarterX(q), g.BlockTop(), g.QuarterX(q + CaretStep()), g.BlockBottom()});
 }
 
 } // namespace vcl

@@ -133,7 +133,7 @@ void TDayrule::HideBand() {
 TRect TDayrule::FocusRectWanted() const {
     if (!Focused()) return {};
     const RulerGeometry g = Geometry();
-    const TRect r{3, g.DragTop() + 1, g.Width() - 3, g.DragBottom() - 1};
+    const TRect r{3, g.BlockTop(), g.Width() - 3, g.BlockBottom()};
     if (r.Right - r.Left < 2 || r.Bottom - r.Top < 2) return {};
     return r;
 }
@@ -151,7 +151,7 @@ TRect TDayrule::CaretRectWanted() const {
         right -= 1;
     }
     const int bottom = g.DragBottom() - 2;
-    const int top = std::max(g.DragTop() + 1, bottom - 3);
+    const int top = std::max(g.BlockTop(), bottom - 3);
     return g.ScreenRect({left, top, right, bottom});
 }
 

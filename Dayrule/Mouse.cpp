@@ -22,8 +22,6 @@ void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
         return;
     }
     FDragStartX = FDragEndX = Clamp16(axis);
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
     // Blocked time takes no press: nothing may be stored there.
     if (PressStartsDrag(x, y) && PressOnAxis(axis, y, button).Action != TPressAction::None)
         FDragging = true;
@@ -37,7 +35,8 @@ void TDayrule::MouseMove(TShiftState shift, int x, int y) {
         int end = std::max(axis, 2);
         end = std::min(end, Width() - 2);
         FDragEndX = Clamp16(HeldDragX(end));
-        ShowBand({FDragStartX, FDragTop, FDragEndX, FDragBottom});
+        const RulerGeometry g = Geometry();
+        ShowBand({FDragStartX, g.DragTop(), FDragEndX, g.DragBottom()});
     }
     TPaintBox::MouseMove(shift, x, y);
 }

@@ -49,8 +49,8 @@ TRect TDayrule::AxisRangeRect(int index) const {
     const TQuarterSpan span = RangeQuarters(index);
     const int left = std::clamp(g.QuarterX(span.Start), 0, g.Width());
     const int right = std::clamp(g.QuarterX(span.End), 0, g.Width());
-    const int top = std::clamp(g.DragTop() + 1, 0, g.Height());
-    const int bottom = std::clamp(g.DragBottom() - 1, 0, g.Height());
+    const int top = std::clamp(g.BlockTop(), 0, g.Height());
+    const int bottom = std::clamp(g.BlockBottom(), 0, g.Height());
     if (left >= right || top >= bottom) return {};
     return {left, top, right, bottom};
 }

@@ -4,7 +4,6 @@
 #include "Dayrule/Marks.h"
 #include "Dayrule/Rules.h"
 #include "Dayrule/Snap.h"
-#include "Dayrule/Ticks.h"
 
 #include <algorithm>
 #include <string>
@@ -81,17 +80,6 @@ TSelection TDayrule::SelectionOnAxis(int startX, int endX) const {
     return s;
 }
 
-// The band's rows back to the background, with a solid brush and a copying pen whatever drew
-// last. The wipe runs over the right bevel line; those pixels are put back.
-void TDayrule::WipeBand() {
-    TCanvas& c = *Canvas();
-    const int w = Width();
-    c.Pen = {FHighlightColor, pmCopy, psSolid, 1};
-    c.Brush = {FColor, bsSolid};
-    c.FillRect({2, FDragTop, w, FDragBottom});
-    VLine(c, w - 1, FDragTop, FDragBottom);
-}
-
 bool TDayrule::CommitSelection(int startX, int endX, bool append) {
     TCanvas& c = *Canvas();
     c.Pen.Mode = pmCopy;
@@ -119,7 +107,8 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
         FDragEndX = Clamp16(pick.EndX);
         // A block past the ruler's end reaches off the control, also when mirrored.
         const int right = std::min(pick.Right, Width());
-        FillRange(Geometry().ScreenRect({pick.Left, FDragTop + 1, right, FDragBottom - 1}));
+        const RulerGeometry g = Geometry();
+        FillRange(g.ScreenRect({pick.Left, g.BlockTop(), right, g.BlockBottom()}));
         if (!append) {
             starts.Clear();
             ends.Clear();
