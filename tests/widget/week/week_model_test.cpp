@@ -71,6 +71,39 @@ std::pair<std::vector<std::string>, std::vector<std::string>> Texts(const QList<
     return out;
 }
 
+// Every day's ranges as the model reads them, Monday first.
+std::vector<std::vector<ModelRange>> WeekRanges(const DayruleWeekWidget& week) {
+    std::vector<std::vector<ModelRange>> out;
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+        const auto [starts, ends] = Texts(week.ranges(static_cast<Qt::DayOfWeek>(d)));
+        out.push_back(*ReadRanges(starts, ends));
+    }
+    return out;
+}
+
+// What day `row` (Monday 0) did during a gesture, by its ranges and the signals for it, held
+// against what the model expects of it: empty when it matches, else what differs, with the
+// day's ranges before and after. `changes` counts the day's rangesChanged.
+std::string DayMismatch(const DayruleWeekWidget& week, int row, const Expected& expected,
+                        const std::vector<ModelRange>& before, const QSignalSpy& changed,
+                        const QSignalSpy& selected, int* changes) {
+    const auto day = static_cast<Qt::DayOfWeek>(Qt::Monday + row);
+    const auto [starts, ends] = Texts(week.ranges(day));
+    *changes = 0;
+    for (const QList<QVariant>& a : changed) *changes += a.at(0).value<Qt::DayOfWeek>() == day;
+    std::vector<std::pair<std::string, std::string>> reported;
+    for (const QList<QVariant>& a : selected)
+        if (a.at(0).value<Qt::DayOfWeek>() == day)
+            reported.emplace_back(a.at(1).toTime().toString("hh:mm").toStdString(),
+                                  a.at(2).toTime().toString("hh:mm").toStdString());
+    const std::string what = Mismatch(expected, before, starts, ends, *changes, reported);
+    if (what.empty()) return what;
+    std::string was, now;
+    for (const ModelRange& r : before) was += " " + r.StartText + "-" + r.EndText;
+    for (std::size_t i = 0; i < starts.size(); ++i) now += " " + starts[i] + "-" + ends[i];
+    return "day " + std::to_string(row + 1) + ", before:" + was + ", after:" + now + ": " + what;
+}
+
 struct Drag {
     int PressRow = 0;
     int PressX = 0;
@@ -162,11 +195,7 @@ TEST(WeekModel, EveryDayOfADragOrAKeyDoesTheDaysGestureAndNoOtherDayChanges) {
             drag.Ctrl = between(0, 2) == 0;
             drag.Escape = between(0, 9) == 0;
 
-            std::vector<std::vector<ModelRange>> before;
-            for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
-                const auto [starts, ends] = Texts(week.ranges(static_cast<Qt::DayOfWeek>(d)));
-                before.push_back(*ReadRanges(starts, ends));
-            }
+            const std::vector<std::vector<ModelRange>> before = WeekRanges(week);
             QSignalSpy changed(&week, &DayruleWeekWidget::rangesChanged);
             QSignalSpy selected(&week, &DayruleWeekWidget::rangeSelected);
             QSignalSpy schedule(&week, &DayruleWeekWidget::scheduleChanged);
@@ -182,16 +211,6 @@ TEST(WeekModel, EveryDayOfADragOrAKeyDoesTheDaysGestureAndNoOtherDayChanges) {
                       high = std::max(drag.PressRow, lastRow);
             bool anyChange = false;
             for (int row = 0; row < 7; ++row) {
-                const auto day = static_cast<Qt::DayOfWeek>(Qt::Monday + row);
-                const auto [starts, ends] = Texts(week.ranges(day));
-                int changes = 0;
-                for (const QList<QVariant>& a : changed)
-                    changes += a.at(0).value<Qt::DayOfWeek>() == day;
-                std::vector<std::pair<std::string, std::string>> reported;
-                for (const QList<QVariant>& a : selected)
-                    if (a.at(0).value<Qt::DayOfWeek>() == day)
-                        reported.emplace_back(a.at(1).toTime().toString("hh:mm").toStdString(),
-                                              a.at(2).toTime().toString("hh:mm").toStdString());
                 Expected expected;
                 if (row >= low && row <= high) {
                     MouseGesture m;
@@ -205,17 +224,14 @@ TEST(WeekModel, EveryDayOfADragOrAKeyDoesTheDaysGestureAndNoOtherDayChanges) {
                 } else {
                     expected.Cancelled = true;
                 }
+                int changes = 0;
+                const std::string what =
+                    DayMismatch(week, row, expected, before[static_cast<std::size_t>(row)], changed,
+                                selected, &changes);
                 anyChange = anyChange || changes > 0;
-                const std::string what = Mismatch(expected, before[static_cast<std::size_t>(row)],
-                                                  starts, ends, changes, reported);
-                std::string was, now;
-                for (const ModelRange& r : before[static_cast<std::size_t>(row)])
-                    was += " " + r.StartText + "-" + r.EndText;
-                for (std::size_t i = 0; i < starts.size(); ++i)
-                    now += " " + starts[i] + "-" + ends[i];
                 ASSERT_TRUE(what.empty())
-                    << described.str() << "\ndrag " << g << ": " << drag.Text() << "\nday "
-                    << row + 1 << ", before:" << was << ", after:" << now << ": " << what;
+                    << described.str() << "\ndrag " << g << ": " << drag.Text() << "\n"
+                    << what;
             }
             EXPECT_EQ(schedule.count(), anyChange ? 1 : 0) << described.str() << "\n"
                                                            << drag.Text();
@@ -234,11 +250,7 @@ TEST(WeekModel, EveryDayOfADragOrAKeyDoesTheDaysGestureAndNoOtherDayChanges) {
             const auto [key, qtKey] = kKeys[between(0, 5)];
             k.Key = key;
             k.Ctrl = between(0, 9) < 7;
-            std::vector<std::vector<ModelRange>> before;
-            for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
-                const auto [starts, ends] = Texts(week.ranges(static_cast<Qt::DayOfWeek>(d)));
-                before.push_back(*ReadRanges(starts, ends));
-            }
+            const std::vector<std::vector<ModelRange>> before = WeekRanges(week);
             QSignalSpy changed(&week, &DayruleWeekWidget::rangesChanged);
             QSignalSpy selected(&week, &DayruleWeekWidget::rangeSelected);
             const int from = week.currentDay() - Qt::Monday;
@@ -250,27 +262,19 @@ TEST(WeekModel, EveryDayOfADragOrAKeyDoesTheDaysGestureAndNoOtherDayChanges) {
                 window.Key(k.Extend > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
             window.Key(qtKey, k.Ctrl ? Qt::ControlModifier : Qt::NoModifier);
             for (int r = 0; r < 7; ++r) {
-                const auto day = static_cast<Qt::DayOfWeek>(Qt::Monday + r);
-                const auto [starts, ends] = Texts(week.ranges(day));
-                int changes = 0;
-                for (const QList<QVariant>& a : changed)
-                    changes += a.at(0).value<Qt::DayOfWeek>() == day;
-                std::vector<std::pair<std::string, std::string>> reported;
-                for (const QList<QVariant>& a : selected)
-                    if (a.at(0).value<Qt::DayOfWeek>() == day)
-                        reported.emplace_back(a.at(1).toTime().toString("hh:mm").toStdString(),
-                                              a.at(2).toTime().toString("hh:mm").toStdString());
                 Expected expected;
                 if (r == row)
                     expected = Apply(shapes[static_cast<std::size_t>(r)],
                                      before[static_cast<std::size_t>(r)], k);
                 else
                     expected.Cancelled = true;
-                const std::string what = Mismatch(expected, before[static_cast<std::size_t>(r)],
-                                                  starts, ends, changes, reported);
-                ASSERT_TRUE(what.empty())
-                    << described.str() << "\nkeys " << g << " on row " << row << ": "
-                    << GestureText(k) << "\nday " << r + 1 << ": " << what;
+                int changes = 0;
+                const std::string what =
+                    DayMismatch(week, r, expected, before[static_cast<std::size_t>(r)], changed,
+                                selected, &changes);
+                ASSERT_TRUE(what.empty()) << described.str() << "\nkeys " << g << " on row " << row
+                                          << ": " << GestureText(k) << "\n"
+                                          << what;
             }
         }
     }
