@@ -269,8 +269,11 @@ TEST_F(MouseTest, NarrowRulers) {
     const TSurface before = S();
     int refused = 0;
     Ruler->OnRangeRefused = [&](TObject*, TRuleVerdict) { ++refused; };
+    int releases = 0;
+    Ruler->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
     const int beeps = Beeps;
     Drag({2, 3, 2, 1});
+    EXPECT_EQ(releases, 1) << "the host sees the release that stored nothing";
     EXPECT_TRUE(Starts().empty());
     EXPECT_TRUE(SameAs(S(), before));
     EXPECT_FALSE(Ruler->Dragging());

@@ -170,6 +170,8 @@ TEST_P(RuleTable, EachGestureIsHeldToTheRules) {
     Watch();
     std::vector<TRuleVerdict> refusals;
     Ruler->OnRangeRefused = [&](TObject*, TRuleVerdict why) { refusals.push_back(why); };
+    int releases = 0;
+    Ruler->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
     const int beepsBefore = Beeps;
     if (c.by == By::Keys) {
         Ruler->SetCaret(c.xs[0]);
@@ -185,6 +187,7 @@ TEST_P(RuleTable, EachGestureIsHeldToTheRules) {
     EXPECT_EQ(refusals, stored ? std::vector<V>{} : std::vector<V>{c.refused});
     EXPECT_EQ(Beeps - beepsBefore, stored ? 0 : 1) << "a refusal beeps once";
     EXPECT_EQ(Changes, Starts() != c.starts || Ends() != c.ends ? 1 : 0);
+    EXPECT_EQ(releases, c.by == By::Keys ? 0 : 1) << "the host sees the release, refused or not";
     if (!stored) {
         EXPECT_TRUE(Selected.empty()) << "nothing was selected";
     }
@@ -221,6 +224,40 @@ TEST_F(EditTest, TheRubberBandStopsAtBlockedTimeToo) {
     PressTimes(5, VK_RIGHT, ssShift);
     EXPECT_EQ(Ruler->Caret(), 3) << "the caret stops at the last free step";
     EXPECT_EQ(Ruler->KeyText(), "00:30 - 01:00");
+}
+
+// With half-hour steps a press at 01:15, free itself, takes the step from 01:00, whose first
+// quarter is blocked: the band follows the pointer as it would on a ruler without blocked time,
+// and the release stores nothing and says so, as Enter there does.
+TEST_F(EditTest, APressWhoseStepHoldsBlockedTimeIsRefusedAtTheRelease) {
+    Small(true);
+    TRangeRules rules;
+    rules.Blocked = Clock(4, 5);
+    Ruler->SetRules(rules);
+    Paint();
+    Watch();
+    const TSurface before = S();
+    std::vector<TRuleVerdict> refusals;
+    Ruler->OnRangeRefused = [&](TObject*, TRuleVerdict why) { refusals.push_back(why); };
+    int releases = 0;
+    Ruler->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
+    Ruler->MouseDown(mbLeft, 0, 23, 45);
+    ASSERT_TRUE(Ruler->Dragging()) << "01:15 itself is free";
+    Ruler->MouseMove(0, 40, 45);
+    // The band's outline stands in its first and last columns.
+    std::size_t first = std::string::npos, last = 0;
+    for (const std::string& row : InversionPicture(S(), before, Rect(0, 40, 52, 56))) {
+        first = std::min(first, row.find('#'));
+        if (const std::size_t r = row.rfind('#'); r != std::string::npos) last = std::max(last, r);
+    }
+    EXPECT_EQ(first, 23u) << "the band runs from the press";
+    EXPECT_EQ(last, 39u) << "to the pointer";
+    Ruler->MouseUp(mbLeft, 0, 40, 45);
+    EXPECT_TRUE(Starts().empty());
+    EXPECT_EQ(refusals, std::vector<TRuleVerdict>{TRuleVerdict::InBlockedTime});
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(Changes, 0);
+    EXPECT_TRUE(ScreenIsAPaint());
 }
 
 // Right to left the drag runs on the mirrored axis (axis column a is the control's column
