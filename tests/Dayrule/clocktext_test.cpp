@@ -47,7 +47,9 @@ TEST_P(ClockText, ReadsTheTimeOfDayAsTheTimeParserDoes) {
     TDateTime t = 0;
     const bool parsed = TryStrToTime(c.Text, t);
     EXPECT_EQ(parsed, c.Ms >= 0) << "the time parser disagrees with the table";
-    if (parsed) EXPECT_EQ(std::llround(t * MSecsPerDay), c.Ms);
+    if (parsed) {
+        EXPECT_EQ(std::llround(t * MSecsPerDay), c.Ms);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
