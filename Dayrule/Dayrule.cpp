@@ -30,6 +30,7 @@ TDayrule::TDayrule(TComponent* owner) : TPaintBox(owner) {
     FDateTextFont->SetColor(clCaptionText);
     FSelectedStart = std::make_unique<TTimeList>();
     FSelectedEnd = std::make_unique<TTimeList>();
+    FSelectedKind = std::make_unique<TStringList>();
     FDate = DateToStr(vcl::Date());
     FAbout = std::make_unique<TAbout>();
     FAbout->Clear();
@@ -43,6 +44,7 @@ TDayrule::~TDayrule() {
     FAbout.reset();
     FSelectedStart.reset();
     FSelectedEnd.reset();
+    FSelectedKind.reset();
     FDateTextFont.reset();
 }
 
@@ -158,9 +160,7 @@ void TDayrule::SetCaptionShown(bool value) {
 void TDayrule::SetReadOnly(bool value) {
     if (value == FReadOnly) return;
     FReadOnly = value;
-    if (!FReadOnly) return;
-    if (FDragging) CancelDrag();
-    CancelKeySelection();
+    if (FReadOnly) CancelGesture();
 }
 
 void TDayrule::SetDateTextFont(const TFont* value) {

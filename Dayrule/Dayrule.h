@@ -14,9 +14,11 @@
 #include "RulerGeometry.h"
 #include "RulerWords.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,8 @@ struct TSelection {
     // The texts appended to SelectedStart and SelectedEnd.
     std::string Start;
     std::string End;
+    // Not valid because the step the selection starts from lies in blocked time.
+    bool InBlocked = false;
 };
 
 // A stored range as the screen shows it: quarter indices from StartHour, end out. An end text
@@ -110,6 +114,85 @@ struct TLabelCell {
 using TRangeSelectedEvent = std::function<void(TObject* sender, const std::string& start,
                                                const std::string& end, bool appended)>;
 
+// ---- schedules: kinds of range, blocked time and the rules of storing ----------------------
+
+// Quarters of the 24-hour clock: bit q is q x 15 minutes after midnight.
+using TDayQuarters = std::bitset<96>;
+
+// What a range that is stored does to the ranges it overlaps (Rules.h).
+enum class TOverlapRule : std::uint8_t {
+    Allow,  // they stay as they are, overlapping: the designed behaviour
+    Merge,  // it joins the ranges of its kind that it overlaps or touches into one (MergeRanges)
+    Trim,   // it cuts away the parts of the others it covers; a range cut in two becomes two
+    Forbid, // a range that would overlap another is not stored
+};
+
+// Why the rules did not let a range be stored, or Stored.
+enum class TRuleVerdict : std::uint8_t {
+    Stored,
+    InBlockedTime, // it would lie in blocked time
+    TooShort,      // it, or what a trim leaves of another, is shorter than the minimum
+    TooMany,       // there would be more ranges than the maximum
+    Overlaps,      // with TOverlapRule::Forbid: it would overlap another range
+};
+
+// The rules every range the user or a call stores is held to.
+struct TRangeRules {
+    TOverlapRule Overlap = TOverlapRule::Allow;
+    // The shortest range stored, in quarters; 1 lets any range be.
+    int MinimumQuarters = 1;
+    // The most ranges kept; 0 for no limit.
+    int MaximumRanges = 0;
+    // Time where no range may lie.
+    TDayQuarters Blocked;
+    friend bool operator==(const TRangeRules&, const TRangeRules&) = default;
+};
+
+// A kind of range, such as "Comfort" on a thermostat: a name for texts, and the colour its blocks
+// are drawn in (none: SelectedColor, the designed block).
+struct TRangeKind {
+    std::string Name;
+    std::optional<TColor> Color;
+    friend bool operator==(const TRangeKind&, const TRangeKind&) = default;
+};
+
+// The kind a line of the kinds' list says: a whole number from 0 as written; 0 for any other line.
+int KindOfLine(std::string_view line);
+
+// The three lists of the ranges as values: to compare, to keep and to put back.
+struct TRangeLists {
+    std::vector<std::string> Starts;
+    std::vector<std::string> Ends;
+    std::vector<std::string> Kinds;
+    friend bool operator==(const TRangeLists&, const TRangeLists&) = default;
+};
+
+// The user's last change of the ranges, for a host that says what it was (an undo step's text).
+enum class TChangeAction : std::uint8_t { None, Replace, Append, Resize, Move, Remove };
+struct TRangeChange {
+    TChangeAction Action = TChangeAction::None;
+    // The range before the change (Resize, Move, Remove), and as the user put it (all but
+    // Remove), by its texts.
+    std::string WasStart, WasEnd;
+    std::string NowStart, NowEnd;
+    int Kind = 0;
+    // What the overlap rule did: the range it joined into, and how many ranges it cut.
+    bool Merged = false;
+    std::string JoinedStart, JoinedEnd;
+    int Trimmed = 0;
+};
+
+// Raised when the rules refused what the user asked to store; nothing was stored.
+using TRangeRefusedEvent = std::function<void(TObject* sender, TRuleVerdict why)>;
+
+// What a call that stores ranges got: Stored (Index -1), or why range Index (in what was passed)
+// was not.
+struct TStoreResult {
+    TRuleVerdict Verdict = TRuleVerdict::Stored;
+    int Index = -1;
+    friend bool operator==(const TStoreResult&, const TStoreResult&) = default;
+};
+
 class TDayrule : public TPaintBox {
 public:
     explicit TDayrule(TComponent* owner);
@@ -161,8 +244,9 @@ public:
     // always selects a new range.
     bool EditRanges() const { return FEditRanges; }
     void SetEditRanges(bool value);
-    // Whether a range the user stores joins the ranges it overlaps or touches (Merging.cpp).
-    bool MergeRanges() const { return FMergeRanges; }
+    // Whether a range the user stores joins the ranges it overlaps or touches (Merging.cpp): the
+    // overlap rule Merge, kept as the switch it was. Switching it off leaves the rule Allow.
+    bool MergeRanges() const { return FRules.Overlap == TOverlapRule::Merge; }
     void SetMergeRanges(bool value);
 
     // ---- abilities for hosts, all off by default ----
@@ -322,6 +406,52 @@ public:
     // "AM" or "PM".
     std::string ShownTime(std::string_view text) const;
 
+    // ---- kinds of range, blocked time and the rules (Kinds.cpp, Storing.cpp, Rules.h) ----
+    // Kinds: range i is of the kind on line i of SelectedKind, a third list beside the two
+    // clock-text lists, read as kind 0 where it has no line (an empty list: every range is of
+    // kind 0). The ruler keeps the list empty while every range is of kind 0, so the texts and
+    // stored layouts read as they did before kinds; nothing of the kinds is written to a layout.
+    // Blocks are drawn in their kind's colour, and a kind's name goes into the texts that name a
+    // range ("09:00 to 10:30, Comfort").
+    const std::vector<TRangeKind>& Kinds() const { return FKinds; }
+    void SetKinds(std::vector<TRangeKind> kinds);
+    // The kind a new range the user selects takes; 0 unless set (a negative kind stores 0).
+    int CurrentKind() const { return FCurrentKind; }
+    void SetCurrentKind(int kind);
+    TStringList* SelectedKind() const { return FSelectedKind.get(); }
+    // Range i's kind: its line of SelectedKind as a number, 0 without one.
+    int RangeKind(int index) const;
+    // The colour blocks of a kind are drawn in: its own, else SelectedColor.
+    TColor KindColor(int kind) const;
+    // The rules every range the user or a call stores is held to (Rules.h). With the defaults
+    // (Allow, no minimum beyond one quarter, no maximum, nothing blocked) the ruler behaves as it
+    // always has. Changing them changes no stored range.
+    const TRangeRules& Rules() const { return FRules; }
+    void SetRules(const TRangeRules& rules);
+    // Blocked time: spans of the clock where no range may lie, drawn as a hatch over the band.
+    // Gestures stop at it; what would still lie in it is refused.
+    bool QuarterBlocked(int quarter) const;
+    // The run of blocked ruler quarters at the control's column x; empty where x is not blocked.
+    TQuarterSpan BlockedAt(int x) const;
+    // The first range that holds time of `quarters` (as its texts say it), -1 for none: what a
+    // host checks before it blocks them.
+    int RangeIn(const TDayQuarters& quarters) const;
+
+    // The three lists as values, and putting them back (an undo): asks for a paint when they
+    // differ; raises no event.
+    TRangeLists Lists() const;
+    void SetLists(const TRangeLists& lists);
+    // Stores ranges as a host's call asks (start text, end text and kind line each), under the
+    // rules: each in turn, as if the user had added it after the others, onto the stored ranges
+    // (`append`) or in their place. A range the rules refuse refuses the whole call, which then
+    // stores nothing. Raises no event.
+    TStoreResult StoreRanges(const TRangeLists& ranges, bool append);
+    // Cancels a drag or a pending key selection, as Escape does: nothing is stored. For a host
+    // that changes the ranges under the user's hands (an undo).
+    void CancelGesture();
+    // What the user's last change of the ranges was; set before OnRangesChanged is raised.
+    const TRangeChange& LastChange() const { return FLastChange; }
+
     // Raised once, exactly when the user changed the stored ranges: a release, Enter or Space
     // that stored something other than what was there, an edge drag or a move that changed a
     // range, Delete, Backspace or a right-button click that removed one. Changes made through
@@ -330,6 +460,8 @@ public:
     // Raised after every new range the user stored (before OnRangesChanged); not for edits and
     // removals of stored ranges.
     TRangeSelectedEvent OnRangeSelected;
+    // Raised, after a beep, when the rules refused a gesture: nothing was stored.
+    TRangeRefusedEvent OnRangeRefused;
 
     const TClassInfo& ClassInfo() const override;
     static const TClassInfo& StaticClassInfo();
@@ -430,6 +562,27 @@ private:
     TSelection TextsFor(TQuarterSpan span, std::string start, std::string end) const;
     int CaretFor(int x, TQuarterSpan within) const;
     int MergeAround(int index);
+    // Storing.cpp: the rules applied once the lists hold range `placed` as stored, with `before`
+    // ranges before the change; the range's index after it, or why it may not stay.
+    struct TRulesApplied {
+        TRuleVerdict Verdict = TRuleVerdict::Stored;
+        int Placed = -1;
+        bool Merged = false;
+        int Trimmed = 0;
+    };
+    TRulesApplied ApplyRules(int placed, int before);
+    std::optional<int> TrimAround(int placed, int* placedAfter);
+    [[nodiscard]] bool Refuse(TRuleVerdict why);
+    // Kinds.cpp: the kinds' list kept beside the texts.
+    bool KindsShown() const;
+    void AddKindLine(int kind);
+    void DeleteKindLine(int index);
+    void TidyKinds();
+    std::string WithKind(std::string text, int kind) const;
+    // BandKinds.cpp: blocked time and blocks in their kinds' colours, over the composed band.
+    void PaintKindsAndBlocked();
+    int HeldDragX(int x) const;
+    TQuarterSpan BlockedOnAxis(int x) const;
 
     std::unique_ptr<TAbout> FAbout;
     std::unique_ptr<TTimeList> FSelectedStart;
@@ -450,9 +603,7 @@ private:
     bool FCenterTime = false;
     bool FDragging = false;
     std::int16_t FDragStartX = 0;
-    std::int16_t FDragTop = 0;
     std::int16_t FDragEndX = 0;
-    std::int16_t FDragBottom = 0;
     // The rubber band (of a drag or of a pending key selection), the focus rectangle and the
     // caret, each drawn by inversion.
     TMark FBand;
@@ -463,7 +614,6 @@ private:
     std::int16_t FAnchor = 0;
     bool FKeySelecting = false;
     bool FEditRanges = false;
-    bool FMergeRanges = false;
     bool FReadOnly = false;
     bool FCaptionShown = true;
     TRulerWords FWords;
@@ -471,6 +621,11 @@ private:
     bool FEvenLines = false;
     bool FRightToLeft = false;
     TEdit FEdit;
+    std::unique_ptr<TStringList> FSelectedKind;
+    std::vector<TRangeKind> FKinds;
+    int FCurrentKind = 0;
+    TRangeRules FRules;
+    TRangeChange FLastChange;
     // The layers and parsed ranges a paint reuses, made at the first paint (PaintCache.h).
     std::unique_ptr<dayrule_detail::TPaintCache, dayrule_detail::TPaintCacheDelete> FPaintCache;
     dayrule_detail::TPaintCache& PaintCache();

@@ -3,13 +3,14 @@
 // lines and draws the band again from the lists, so the screen is what the next paint draws.
 #include "Dayrule/Editing.h"
 
+#include "Dayrule/ClockText.h"
 #include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
+#include "Dayrule/Rules.h"
 #include "platform/pixels/Geometry.h"
 #include "platform/text/DateTime.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace vcl {
@@ -18,8 +19,6 @@ using namespace dayrule_detail;
 
 namespace {
 
-constexpr long long kMsPerQuarter = 900'000;
-
 bool IsEdit(TPressAction action) {
     return action == TPressAction::ResizeLeft || action == TPressAction::ResizeRight ||
            action == TPressAction::Move;
@@ -27,11 +26,11 @@ bool IsEdit(TPressAction action) {
 
 // The clock quarter a text names, counted up; nothing for no time or one after 23:45.
 std::optional<int> ClockQuarterOfText(std::string_view text) {
-    TDateTime t = 0;
-    if (!TryStrToTime(text, t)) return std::nullopt;
-    const long long q = (std::llround(t * MSecsPerDay) + kMsPerQuarter - 1) / kMsPerQuarter;
+    const int ms = ClockMs(text);
+    if (ms < 0) return std::nullopt;
+    const int q = (ms + kMsPerQuarter - 1) / kMsPerQuarter;
     if (q >= kDayQuarters) return std::nullopt;
-    return static_cast<int>(q);
+    return q;
 }
 
 } // namespace
@@ -69,6 +68,8 @@ TPressHit TDayrule::PressOnAxis(int x, int y, TMouseButton button) const {
             return {button == mbRight ? TPressAction::Remove : part, i};
         }
     }
+    // Blocked time takes no press that would select there.
+    if (BlockedOnAxis(x).End > 0) return {};
     return {TPressAction::NewRange, -1};
 }
 
@@ -90,9 +91,12 @@ void TDayrule::BeginEdit(TMouseButton button, int x, int y) {
 
 // The pointer's x is held to 16 bits first, as every coordinate of the ruler is: far off the
 // ruler it moves the range no further, and the distance cannot overflow.
+// Then held to the minimum length and off blocked time (Rules.h).
 TQuarterSpan TDayrule::EditedSpan(int x) const {
-    return EditedSpanOf(FEdit.Action, FEdit.Was, Clamp16(x) - FEdit.PressX, Geometry(),
-                        FHalfHourIncrements);
+    const TQuarterSpan now = EditedSpanOf(FEdit.Action, FEdit.Was, Clamp16(x) - FEdit.PressX,
+                                          Geometry(), FHalfHourIncrements, FRules.MinimumQuarters);
+    return HoldEdit(BlockedOnRuler(FRules.Blocked, FStartHour), FEdit.Action, FEdit.Was, now,
+                    GridStepQuarters(FHalfHourIncrements));
 }
 
 // The band over the quarters the range would take, as the ruler will show it (a range shown in
@@ -105,8 +109,8 @@ bool TDayrule::TrackEdit(int x) {
     const TQuarterSpan band = texts.Valid ? SpanOfTexts(texts.Start, texts.End) : FEdit.Now;
     const RulerGeometry g = Geometry();
     const int last = g.Width() - 2;
-    ShowBand({std::clamp(g.QuarterX(band.Start), 2, last), FDragTop,
-              std::clamp(g.QuarterX(band.End), 2, last), FDragBottom});
+    ShowBand({std::clamp(g.QuarterX(band.Start), 2, last), g.DragTop(),
+              std::clamp(g.QuarterX(band.End), 2, last), g.DragBottom()});
     return true;
 }
 
@@ -161,7 +165,13 @@ TSelection TDayrule::EditTexts(const TEdit& edit, TQuarterSpan span) const {
             start = QuarterToTimeText(Clamp16(span.Start));
         if (edit.Action != TPressAction::ResizeLeft) end = QuarterToTimeText(Clamp16(span.End));
     }
-    if (!inPart) return TextsFor(span, std::move(start), std::move(end));
+    if (!inPart) {
+        // Nor is an edit made whose texts would say no time: the whole day, which no pair says.
+        TSelection s = TextsFor(span, std::move(start), std::move(end));
+        const std::optional<TClockArc> now = ClockArcOf(s.Start, s.End);
+        if (now && now->Length == 0) s.Valid = false;
+        return s;
+    }
     const RulerGeometry g = Geometry();
     const TQuarterSpan shown = SpanOfTexts(start, end);
     TSelection s;
@@ -211,24 +221,30 @@ bool TDayrule::CommitEdit(const TEdit& edit) {
     if (!texts.Valid) return true;
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
-    const std::vector<std::string> startsBefore = starts.Lines(), endsBefore = ends.Lines();
+    const TRangeLists before = Lists();
+    TRulesApplied applied;
     {
         const TMarksOff off(*this);
         starts.Put(edit.Index, texts.Start);
         ends.Put(edit.Index, texts.End);
-        if (FMergeRanges) MergeAround(edit.Index);
+        applied = ApplyRules(edit.Index, RangeCount());
+        if (applied.Verdict != TRuleVerdict::Stored) SetLists(before);
         RedrawBand();
     }
-    const bool changed = starts.Lines() != startsBefore || ends.Lines() != endsBefore;
+    if (applied.Verdict != TRuleVerdict::Stored) return Refuse(applied.Verdict);
+    const int placed = applied.Placed;
+    FLastChange = {edit.Action == TPressAction::Move ? TChangeAction::Move : TChangeAction::Resize,
+                   before.Starts[static_cast<std::size_t>(edit.Index)],
+                   before.Ends[static_cast<std::size_t>(edit.Index)],
+                   texts.Start,
+                   texts.End,
+                   RangeKind(placed),
+                   applied.Merged,
+                   applied.Merged ? starts[placed] : std::string(),
+                   applied.Merged ? ends[placed] : std::string(),
+                   applied.Trimmed};
+    const bool changed = Lists() != before;
     return !changed || Raise(OnRangesChanged);
-}
-
-void TDayrule::RedrawBand() {
-    const RulerGeometry g = Geometry();
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
-    WipeBand();
-    PaintRanges();
 }
 
 } // namespace vcl

@@ -108,22 +108,24 @@ constexpr int NearestGridQuarter(const RulerGeometry& g, bool halfHours, int x) 
 // point nearest to where the travel takes it; a move keeps the length. Everything stays on the
 // ruler: a start at 0 or later, an end at the ruler's last grid point or before (an end that
 // already lay beyond it may stay there but goes no further; so may a moved block's start), and
-// an edge stops one step short of the other. Without travel, or where no step fits, the range
-// stays as it was.
+// an edge stops one step short of the other, or `minimum` quarters short (the rules' shortest
+// range, in whole steps). Without travel, or where no such range fits, the range stays as it
+// was.
 constexpr TQuarterSpan EditedSpanOf(TPressAction action, TQuarterSpan was, int dx,
-                                    const RulerGeometry& g, bool halfHours) {
+                                    const RulerGeometry& g, bool halfHours, int minimum = 1) {
     if (dx == 0 || !g.HasGrid()) return was;
     const int step = GridStepQuarters(halfHours);
     const int last = FloorToStep(g.QuarterCount(), step);
+    const int shortest = CeilToStep(std::max(minimum, step), step);
     switch (action) {
     case TPressAction::ResizeLeft: {
-        const int hi = FloorToStep(was.End - step, step);
+        const int hi = FloorToStep(was.End - shortest, step);
         if (hi < 0) return was;
         const int start = NearestGridQuarter(g, halfHours, g.QuarterX(was.Start) + dx);
         return {std::clamp(start, 0, hi), was.End};
     }
     case TPressAction::ResizeRight: {
-        const int lo = CeilToStep(was.Start + step, step);
+        const int lo = CeilToStep(was.Start + shortest, step);
         const int hi = std::max(last, was.End);
         if (lo > hi) return was;
         const int end = NearestGridQuarter(g, halfHours, g.QuarterX(was.End) + dx);

@@ -1,6 +1,7 @@
 // Keyboard selection: a caret on the grid, Shift to extend a pending selection, Enter or Space
 // to store it through the same commit as a mouse release, Escape to cancel, Delete to remove.
 #include "Dayrule/Dayrule.h"
+#include "Dayrule/Rules.h"
 #include "Dayrule/Snap.h"
 #include "platform/pixels/Geometry.h"
 
@@ -69,6 +70,9 @@ void TDayrule::MoveCaret(int quarter, TShiftState shift) {
     if ((shift & ssShift) != 0) {
         if (!FKeySelecting) FAnchor = Clamp16(Caret());
         FKeySelecting = true;
+        // The selection stops at blocked time (Rules.h).
+        quarter = HoldCaret(BlockedOnRuler(FRules.Blocked, FStartHour), Anchor(), CellOf(quarter),
+                            CaretStep());
     } else {
         CancelKeySelection();
     }
@@ -87,8 +91,6 @@ bool TDayrule::CommitKeySelection(bool append) {
     const int from = g.QuarterX(Anchor()), to = g.QuarterX(Caret());
     CancelKeySelection();
     FDragStartX = FDragEndX = Clamp16(from);
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
     return CommitSelection(from, to, append);
 }
 
@@ -160,7 +162,7 @@ TRect TDayrule::CaretRect() const {
     if (!g.HasGrid()) return {};
     const int q = Caret();
     return g.ScreenRect(
-        {g.QuarterX(q), g.DragTop() + 1, g.QuarterX(q + CaretStep()), g.DragBottom() - 1});
+        {g.QuarterX(q), g.BlockTop(), g.QuarterX(q + CaretStep()), g.BlockBottom()});
 }
 
 } // namespace vcl

@@ -31,6 +31,44 @@ void InvertBand(TCanvas& c, const TRect& r) {
     c.Rectangle(r);
 }
 
+TRect Normalised(const TRect& r) {
+    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+            std::max(r.Top, r.Bottom)};
+}
+
+// Takes the band off at `from` and draws it at `to`, touching only what differs where the two
+// share their rows, as they do all through a drag: both outlines, and the hatch only in the
+// columns one inside has and the other not. The hatch is anchored to the surface, so the
+// columns both insides share would be inverted twice, which leaves them as they are. Inside
+// columns [l + 1, r - 1): the columns in one inside and not the other are [left ends) and
+// [right ends), and where those two spans overlap (insides that do not meet) the overlap is
+// inverted twice too, so the sum is exact in every case. Pixel for pixel it is the two full
+// inversions; a drag at a large pixel ratio no longer inverts the whole band twice a move.
+void MoveBand(TCanvas& c, const TRect& fromRect, const TRect& toRect) {
+    const TRect from = Normalised(fromRect), to = Normalised(toRect);
+    if (from.Top != to.Top || from.Bottom != to.Bottom) {
+        InvertBand(c, from);
+        InvertBand(c, to);
+        return;
+    }
+    UseInverting(c, psDot, bsClear);
+    c.Rectangle(from);
+    c.Rectangle(to);
+    // A rectangle two columns wide or less has no inside (nor one two rows high or less, which
+    // Rectangle leaves out on its own).
+    auto insideLeft = [](const TRect& r) { return r.Left + 1; };
+    auto insideRight = [](const TRect& r) { return std::max(r.Left + 1, r.Right - 1); };
+    c.Pen.Style = psClear;
+    c.Brush.Style = bsBDiagonal;
+    const auto hatch = [&](int a, int b) {
+        // The inside of [a - 1, b + 1) is [a, b); an empty span draws nothing.
+        if (a != b) c.Rectangle(std::min(a, b) - 1, to.Top, std::max(a, b) + 1, to.Bottom);
+    };
+    hatch(insideLeft(from), insideLeft(to));
+    hatch(insideRight(from), insideRight(to));
+    c.Pen.Style = psDot;
+}
+
 // The focus rectangle and the caret leave the canvas as they found it, so they may come and go
 // in the middle of a drag or a commit.
 // Dotted outline only: four lines, each leaving out its end point, touch every pixel of the
@@ -77,8 +115,10 @@ void TDayrule::ShowBand(const TRect& rect) {
 }
 
 void TDayrule::ShowBandAt(const TRect& rect) {
-    if (FBand.Shown) InvertBand(*Canvas(), FBand.At);
-    InvertBand(*Canvas(), rect);
+    if (FBand.Shown)
+        MoveBand(*Canvas(), FBand.At, rect);
+    else
+        InvertBand(*Canvas(), rect);
     FBand = {true, rect};
 }
 
@@ -93,7 +133,7 @@ void TDayrule::HideBand() {
 TRect TDayrule::FocusRectWanted() const {
     if (!Focused()) return {};
     const RulerGeometry g = Geometry();
-    const TRect r{3, g.DragTop() + 1, g.Width() - 3, g.DragBottom() - 1};
+    const TRect r{3, g.BlockTop(), g.Width() - 3, g.BlockBottom()};
     if (r.Right - r.Left < 2 || r.Bottom - r.Top < 2) return {};
     return r;
 }
@@ -111,7 +151,7 @@ TRect TDayrule::CaretRectWanted() const {
         right -= 1;
     }
     const int bottom = g.DragBottom() - 2;
-    const int top = std::max(g.DragTop() + 1, bottom - 3);
+    const int top = std::max(g.BlockTop(), bottom - 3);
     return g.ScreenRect({left, top, right, bottom});
 }
 

@@ -21,16 +21,22 @@ namespace vcl {
 
 using namespace dayrule_detail;
 
+// The switch is the overlap rule Merge; off, the rule is Allow again.
 void TDayrule::SetMergeRanges(bool value) {
-    FlagSetter(&TDayrule::FMergeRanges, value);
+    if (value == MergeRanges()) return;
+    FRules.Overlap = value ? TOverlapRule::Merge : TOverlapRule::Allow;
+    Invalidate();
 }
 
 // Returns the joined range's index, or -1 when range `index` joined nothing.
 int TDayrule::MergeAround(int index) {
     const int n = RangeCount();
     if (index < 0 || index >= n) return -1;
+    // Only ranges of the same kind join: the others take no part, as empty ranges take none.
+    const int kind = RangeKind(index);
     std::vector<TQuarterSpan> spans(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) spans[static_cast<std::size_t>(i)] = RangeQuarters(i);
+    for (int i = 0; i < n; ++i)
+        if (RangeKind(i) == kind) spans[static_cast<std::size_t>(i)] = RangeQuarters(i);
     const TJoin join = JoinAround(spans, static_cast<std::size_t>(index));
     if (join.Count < 2) return -1;
 
@@ -74,6 +80,7 @@ int TDayrule::MergeAround(int index) {
         if (!join.Member[static_cast<std::size_t>(i)]) continue;
         starts.Delete(i);
         ends.Delete(i);
+        DeleteKindLine(i);
     }
     starts.Put(first, start);
     ends.Put(first, end);

@@ -22,9 +22,9 @@ void TDayrule::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
         return;
     }
     FDragStartX = FDragEndX = Clamp16(axis);
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
-    if (PressStartsDrag(x, y)) FDragging = true;
+    // Blocked time takes no press: nothing may be stored there.
+    if (PressStartsDrag(x, y) && PressOnAxis(axis, y, button).Action != TPressAction::None)
+        FDragging = true;
     BeginEdit(button, axis, y);
     TPaintBox::MouseDown(button, shift, x, y);
 }
@@ -34,8 +34,9 @@ void TDayrule::MouseMove(TShiftState shift, int x, int y) {
     if (FDragging && !TrackEdit(axis)) {
         int end = std::max(axis, 2);
         end = std::min(end, Width() - 2);
-        FDragEndX = Clamp16(end);
-        ShowBand({FDragStartX, FDragTop, FDragEndX, FDragBottom});
+        FDragEndX = Clamp16(HeldDragX(end));
+        const RulerGeometry g = Geometry();
+        ShowBand({FDragStartX, g.DragTop(), FDragEndX, g.DragBottom()});
     }
     TPaintBox::MouseMove(shift, x, y);
 }

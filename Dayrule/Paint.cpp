@@ -6,7 +6,7 @@
 #include "Dayrule/Dayrule.h"
 #include "Dayrule/Labels.h"
 #include "Dayrule/PaintCache.h"
-#include "Dayrule/Ticks.h"
+#include "Dayrule/TickLines.h"
 #include "platform/components/Beep.h"
 #include "platform/text/FormatSettings.h"
 
@@ -71,7 +71,7 @@ void Share(const std::shared_ptr<const TLayers>& layers) {
 
 // The rows a paint takes blocks from: the rubber band's rows less its outline.
 TBandRows BandRowsOf(const RulerGeometry& g) {
-    const int a = g.DragTop() + 1, b = g.DragBottom() - 1;
+    const int a = g.BlockTop(), b = g.BlockBottom();
     return {std::min(a, b), std::max(a, b)};
 }
 
@@ -167,7 +167,7 @@ void TDayrule::RebuildLayers(bool paired) {
         std::uint32_t* rows = layers->Blocked.Row(0);
         std::copy_n(plainLayer.Row(y0), w * static_cast<std::size_t>(y1 - y0), rows);
         const TCanvasState drawn = TCanvasState::Of(plain);
-        FillRange(plain, {0, g.DragTop() + 1, g.Width(), g.DragBottom() - 1});
+        FillRange(plain, {0, g.BlockTop(), g.Width(), g.BlockBottom()});
         DrawBandTicks(plain);
         std::swap_ranges(rows, rows + w * static_cast<std::size_t>(y1 - y0), plainLayer.Row(y0));
         drawn.ApplyTo(plain);
@@ -280,8 +280,6 @@ void TDayrule::PaintRanges() {
         return;
     }
     const RulerGeometry g = Geometry();
-    FDragTop = Clamp16(g.DragTop());
-    FDragBottom = Clamp16(g.DragBottom());
     // This paint's block columns, a run of them for each run of blocks.
     std::array<TColumnRun, TRangeRuns::kMostRuns> blockColumns;
     std::size_t columns = 0;
@@ -300,41 +298,7 @@ void TDayrule::PaintRanges() {
     }
     surface.Compose(layers.Plain, layers.Blocked, layers.Band.Top, layers.Band.Bottom,
                     {blockColumns.data(), columns});
-}
-
-void TDayrule::FillRange(const TRect& rect) {
-    FillRange(*Canvas(), rect);
-}
-
-void TDayrule::FillRange(TCanvas& c, const TRect& rect) {
-    c.Brush.Color = FSelectedColor;
-    c.FillRect(rect);
-}
-
-void TDayrule::DrawBandTicks() {
-    DrawBandTicks(*Canvas());
-}
-
-// Every tick inside a block stands in a 3-pixel gap of background, so blocks look divided at
-// every tick; then the band's left and top edge lines.
-void TDayrule::DrawBandTicks(TCanvas& c) {
-    const RulerGeometry g = Geometry();
-    const int w = g.Width(), h = g.Height(), top = h - g.BandHeight();
-    const int slot = g.SlotWidth();
-    if (g.HasGrid()) {
-        for (int x = 2; x < w - 1; x += slot) {
-            const SlotTicks ticks = TicksOf(g, x, FHalfHourIncrements);
-            c.Pen = TPen{FColor, pmCopy, psSolid, 3};
-            for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], top + 1, h - 4);
-            c.Pen = TPen{FLineSelectColor};
-            for (int i = 0; i < ticks.Count; ++i) AxisVLine(c, g, ticks.X[i], top, h - 2);
-        }
-    }
-    c.Pen = TPen{FShadowColor};
-    VLine(c, 1, top, h);
-    c.Pen.Color = FLineColor;
-    c.MoveTo(1, top);
-    c.LineTo(w - 2, top);
+    PaintKindsAndBlocked();
 }
 
 } // namespace vcl

@@ -49,8 +49,8 @@ TRect TDayrule::AxisRangeRect(int index) const {
     const TQuarterSpan span = RangeQuarters(index);
     const int left = std::clamp(g.QuarterX(span.Start), 0, g.Width());
     const int right = std::clamp(g.QuarterX(span.End), 0, g.Width());
-    const int top = std::clamp(g.DragTop() + 1, 0, g.Height());
-    const int bottom = std::clamp(g.DragBottom() - 1, 0, g.Height());
+    const int top = std::clamp(g.BlockTop(), 0, g.Height());
+    const int bottom = std::clamp(g.BlockBottom(), 0, g.Height());
     if (left >= right || top >= bottom) return {};
     return {left, top, right, bottom};
 }
@@ -100,8 +100,12 @@ bool TDayrule::DeleteRange(int index) {
     if (index < 0 || index >= RangeCount()) return true;
     {
         const TMarksOff off(*this);
+        FLastChange = {
+            TChangeAction::Remove, (*FSelectedStart)[index], (*FSelectedEnd)[index], {}, {},
+            RangeKind(index)};
         FSelectedStart->Delete(index);
         FSelectedEnd->Delete(index);
+        DeleteKindLine(index);
         RedrawBand();
     }
     return Raise(OnRangesChanged);

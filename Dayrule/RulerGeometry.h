@@ -84,6 +84,9 @@ public:
     // Rows of the selection band's drag rectangle.
     constexpr int DragTop() const { return FHeight - BandHeight() + 1; }
     constexpr int DragBottom() const { return FHeight - 2; }
+    // The rows a block fills: inside the rubber band's first and last rows.
+    constexpr int BlockTop() const { return DragTop() + 1; }
+    constexpr int BlockBottom() const { return DragBottom() - 1; }
 
     // The width rule: the widest Width = 4 + 4 x TimeSlots x k (k >= 0) not wider than `width`,
     // so every slot holds four equal quarters. A width below 4 + 4 x TimeSlots collapses to 4, a

@@ -28,6 +28,8 @@ struct TRulerWords {
     std::string ListSeparator = ", ";
     // What a release during a drag would store: "01:30 - 03:15".
     std::string Between = "%1 - %2";
+    // Times and the name of their range's kind: "09:00 to 10:30, Comfort".
+    std::string WithKind = "%1, %2";
 
     friend bool operator==(const TRulerWords&, const TRulerWords&) = default;
 };

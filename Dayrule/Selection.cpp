@@ -2,8 +2,8 @@
 // the stored texts, the band's ticks and the change events.
 #include "Dayrule/Dayrule.h"
 #include "Dayrule/Marks.h"
+#include "Dayrule/Rules.h"
 #include "Dayrule/Snap.h"
-#include "Dayrule/Ticks.h"
 
 #include <algorithm>
 #include <string>
@@ -52,28 +52,32 @@ TSelection TDayrule::SelectionOnAxis(int startX, int endX) const {
         s.Left = s.EndX;
         s.Right = s.StartX;
     }
+    // The step the selection starts from, which the holds below keep.
+    const bool rightward = s.EndX > s.StartX;
+    const int anchor = g.QuarterAt(rightward ? s.StartX : s.StartX - step);
+    // Blocked time stops the selection on either side of the step it starts from (first, so that
+    // what it leaves is held to a day from its start, not what the pointer went over).
+    if (FRules.Blocked.any()) {
+        const TQuarterSpan held = HoldSelection(BlockedOnRuler(FRules.Blocked, FStartHour),
+                                                {g.QuarterAt(s.Left), g.QuarterAt(s.Right)}, anchor,
+                                                GridStepQuarters(FHalfHourIncrements));
+        if (held.Start >= held.End) return {.InBlocked = true};
+        s.Left = g.QuarterX(held.Start);
+        s.Right = g.QuarterX(held.End);
+        (rightward ? s.StartX : s.EndX) = s.Left;
+        (rightward ? s.EndX : s.StartX) = s.Right;
+    }
     // No pair of texts says a whole day: a selection of a day or more (across a ruler of 24
     // slots) is held one step short of it, rather than stored as a range that shows nothing.
     const int first = g.QuarterAt(s.Left);
     const int most = first + 4 * 24 - GridStepQuarters(FHalfHourIncrements);
     if (g.QuarterAt(s.Right) > most) {
         s.Right = g.QuarterX(most);
-        (s.EndX > s.StartX ? s.EndX : s.StartX) = s.Right;
+        (rightward ? s.EndX : s.StartX) = s.Right;
     }
     s.Start = QuarterToTimeText(Clamp16(g.QuarterAt(s.Left)));
     s.End = QuarterToTimeText(Clamp16(g.QuarterAt(s.Right)));
     return s;
-}
-
-// The band's rows back to the background, with a solid brush and a copying pen whatever drew
-// last. The wipe runs over the right bevel line; those pixels are put back.
-void TDayrule::WipeBand() {
-    TCanvas& c = *Canvas();
-    const int w = Width();
-    c.Pen = {FHighlightColor, pmCopy, psSolid, 1};
-    c.Brush = {FColor, bsSolid};
-    c.FillRect({2, FDragTop, w, FDragBottom});
-    VLine(c, w - 1, FDragTop, FDragBottom);
 }
 
 bool TDayrule::CommitSelection(int startX, int endX, bool append) {
@@ -82,14 +86,20 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
     c.Pen.Style = psSolid;
     c.Brush.Style = bsSolid;
     const TSelection pick = SelectionOnAxis(startX, endX);
-    if (!pick.Valid) return true;
+    if (!pick.Valid) {
+        if (!pick.InBlocked) return true;
+        // Nothing is drawn, but the caret follows the release as it always does.
+        UpdateFocusMarks();
+        return Refuse(TRuleVerdict::InBlockedTime);
+    }
 
     TTimeList& starts = *FSelectedStart;
     TTimeList& ends = *FSelectedEnd;
     // Replacing the one stored range by the same texts changes nothing, nor does joining a
     // range into one that holds it already.
-    const std::vector<std::string> startsBefore = starts.Lines(), endsBefore = ends.Lines();
+    const TRangeLists before = Lists();
     std::string storedStart = pick.Start, storedEnd = pick.End;
+    TRulesApplied applied;
     {
         const TMarksOff off(*this);
         if (!append) WipeBand();
@@ -97,22 +107,41 @@ bool TDayrule::CommitSelection(int startX, int endX, bool append) {
         FDragEndX = Clamp16(pick.EndX);
         // A block past the ruler's end reaches off the control, also when mirrored.
         const int right = std::min(pick.Right, Width());
-        FillRange(Geometry().ScreenRect({pick.Left, FDragTop + 1, right, FDragBottom - 1}));
+        const RulerGeometry g = Geometry();
+        FillRange(g.ScreenRect({pick.Left, g.BlockTop(), right, g.BlockBottom()}));
         if (!append) {
             starts.Clear();
             ends.Clear();
+            FSelectedKind->Clear();
         }
         const int added = starts.Add(pick.Start);
         ends.Add(pick.End);
+        AddKindLine(FCurrentKind);
         DrawBandTicks();
-        // The joined range is drawn from the lists, as the paint will draw it.
-        if (const int joined = FMergeRanges ? MergeAround(added) : -1; joined >= 0) {
-            storedStart = starts[joined];
-            storedEnd = ends[joined];
-            RedrawBand();
+        applied = ApplyRules(added, static_cast<int>(before.Starts.size()));
+        if (applied.Verdict != TRuleVerdict::Stored) SetLists(before);
+        // A join, a trim, a refusal and blocks of other kinds are drawn from the lists, as the
+        // paint will draw them.
+        if (applied.Verdict == TRuleVerdict::Stored && applied.Placed != added) {
+            storedStart = starts[applied.Placed];
+            storedEnd = ends[applied.Placed];
         }
+        if (applied.Verdict != TRuleVerdict::Stored || applied.Merged || applied.Trimmed > 0 ||
+            KindsShown() || FRules.Blocked.any())
+            RedrawBand();
     }
-    const bool changed = starts.Lines() != startsBefore || ends.Lines() != endsBefore;
+    if (applied.Verdict != TRuleVerdict::Stored) return Refuse(applied.Verdict);
+    const bool changed = Lists() != before;
+    FLastChange = {append ? TChangeAction::Append : TChangeAction::Replace,
+                   {},
+                   {},
+                   pick.Start,
+                   pick.End,
+                   FCurrentKind,
+                   applied.Merged,
+                   applied.Merged ? storedStart : std::string(),
+                   applied.Merged ? storedEnd : std::string(),
+                   applied.Trimmed};
     if (!Raise(OnRangeSelected, storedStart, storedEnd, append)) return false;
     return !changed || Raise(OnRangesChanged);
 }

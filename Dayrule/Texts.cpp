@@ -72,22 +72,34 @@ std::string Between(const TDayrule& ruler, const TSelection& s) {
 
 } // namespace
 
+// A kind's name after a text of times ("09:00 to 10:30, Comfort"), where the table names the
+// kind; nothing is added to an empty text.
+std::string TDayrule::WithKind(std::string text, int kind) const {
+    if (text.empty() || kind < 0 || static_cast<std::size_t>(kind) >= FKinds.size() ||
+        FKinds[kind].Name.empty())
+        return text;
+    return Fill(FWords.WithKind, text, FKinds[kind].Name);
+}
+
 std::string TDayrule::PressText(int x, int y) const {
     // Where a press starts no drag or takes a stored range, a release stores nothing new.
     if (PressAt(x, y).Action != TPressAction::NewRange) return {};
-    return ShownTime(SelectionBetween(x, x).Start);
+    const TSelection s = SelectionBetween(x, x);
+    return s.Valid ? WithKind(ShownTime(s.Start), FCurrentKind) : std::string();
 }
 
 std::string TDayrule::DragText(int x) const {
     if (!FDragging) return {};
     const int axis = Geometry().AxisColumn(x);
-    if (FEdit.Action != TPressAction::None) return Between(*this, EditSelection(axis));
-    return Between(*this, SelectionOnAxis(FDragStartX, axis));
+    if (FEdit.Action != TPressAction::None)
+        return WithKind(Between(*this, EditSelection(axis)), RangeKind(FEdit.Index));
+    return WithKind(Between(*this, SelectionOnAxis(FDragStartX, axis)), FCurrentKind);
 }
 
 std::string TDayrule::KeyText() const {
     const RulerGeometry g = Geometry();
-    return Between(*this, SelectionOnAxis(g.QuarterX(Anchor()), g.QuarterX(Caret())));
+    return WithKind(Between(*this, SelectionOnAxis(g.QuarterX(Anchor()), g.QuarterX(Caret()))),
+                    FCurrentKind);
 }
 
 // A ruler of a whole day ends at the clock time it starts at, so it says how long it is instead.
@@ -103,8 +115,9 @@ std::string TDayrule::Description() const {
 
 std::string TDayrule::RangeName(int index) const {
     if (index < 0 || index >= RangeCount()) return {};
-    return Fill(FWords.Range, ShownTime((*FSelectedStart)[index]),
-                ShownTime((*FSelectedEnd)[index]));
+    return WithKind(
+        Fill(FWords.Range, ShownTime((*FSelectedStart)[index]), ShownTime((*FSelectedEnd)[index])),
+        RangeKind(index));
 }
 
 std::string TDayrule::ValueText() const {

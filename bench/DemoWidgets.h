@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
+#include <cstdlib>
 #include <algorithm>
 #include <dayrule/DayruleWidget.h>
 #include <memory>
@@ -50,7 +51,8 @@ inline void UseDemoLook(DayruleWidget& w, int ranges) {
         starts << QString::fromStdString(mix.Starts[i]);
         ends << QString::fromStdString(mix.Ends[i]);
     }
-    w.setRangeTexts(starts, ends);
+    // The generator writes only texts the widget takes; a refusal would measure an empty ruler.
+    if (!w.setRangeTexts(starts, ends)) std::abort();
     w.setFixedSize(kWidth, kHeight);
 }
 

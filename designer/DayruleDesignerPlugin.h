@@ -4,18 +4,29 @@
 // for. Designer edits their Q_PROPERTYs in its property editor, and a form that uses them names
 // <dayrule/...> headers, so uic's code compiles against the installed package.
 //
-// One collection, so that the week widget can join the day widget here.
+// One collection of two: the day widget and the week widget, each described by one entry.
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+// What Designer shows of one widget class and how it makes one.
+struct DayruleDesignerEntry {
+    const char* ClassName;
+    const char* DisplayName;
+    const char* ObjectName; // the name a new widget gets in a form
+    const char* ToolTip;
+    const char* WhatsThis;
+    const char* IncludeFile;
+    QWidget* (*Create)(QWidget* parent);
+};
 
 class DayruleWidgetDesigner : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:
-    explicit DayruleWidgetDesigner(QObject* parent = nullptr);
+    explicit DayruleWidgetDesigner(const DayruleDesignerEntry& entry, QObject* parent = nullptr);
 
     QString name() const override;
     QString group() const override;
@@ -30,6 +41,7 @@ public:
     QString domXml() const override;
 
 private:
+    const DayruleDesignerEntry& m_entry;
     bool m_initialized = false;
 };
 

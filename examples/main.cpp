@@ -1,11 +1,15 @@
 // dayrule-example: the time-slot ruler in a plain Qt window. Drag across the ruler's bottom band
 // to select a range (hold Ctrl at the release to add it to the others), or pick two times and
 // press Add; Remove takes away the range chosen in the list. With "Edit in place" checked, drag a
-// block's edge or the block itself, or click it with the right button to remove it; with
-// "Merge", ranges that overlap or touch become one.
+// block's edge or the block itself, or click it with the right button to remove it. The legend
+// chooses the kind of the ranges drawn next; the lunch hour is blocked unless unchecked;
+// "Overlaps" says what a new range does to those it overlaps: nothing, merge, trim them, or be
+// refused. Edit > Undo and Redo (Ctrl+Z, Ctrl+Shift+Z) take back and redo every change.
 //
 // With --print-ranges the program also writes the list's lines to standard output whenever they
-// change, one line each time. --edit-ranges and --merge-ranges start with the boxes checked.
+// change, one line each time ("ranges: 09:00 - 10:30, 11:00 - 11:30 Meeting": ranges of a kind
+// other than Work end with its name). --edit-ranges starts with editing in place on;
+// --rule allow|merge|trim|forbid starts with that overlap rule, and --merge-ranges with merge.
 // --dark shows the window in a dark palette, which the ruler takes as any widget does.
 // --language de (or ar, ...) shows the ruler in that language, where the user's language is not
 // wanted; Qt's own -reverse lays the window out from right to left.
@@ -17,6 +21,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QTextStream>
 #include <QTranslator>
 
 namespace {
@@ -59,8 +64,11 @@ int main(int argc, char** argv) {
     parser.addOption(print);
     const QCommandLineOption edit("edit-ranges", "Start with editing in place on.");
     parser.addOption(edit);
-    const QCommandLineOption merge("merge-ranges", "Start with merging on.");
+    const QCommandLineOption merge("merge-ranges", "Start with the overlap rule merge.");
     parser.addOption(merge);
+    const QCommandLineOption rule(
+        "rule", "Start with this overlap rule: allow, merge, trim or forbid.", "rule", "allow");
+    parser.addOption(rule);
     const QCommandLineOption dark("dark", "Show the window in a dark palette.");
     parser.addOption(dark);
     const QCommandLineOption language(
@@ -77,6 +85,16 @@ int main(int argc, char** argv) {
     );
     parser.addOption(translations);
     parser.process(app);
+    using Rule = DayruleWidget::OverlapRule;
+    const QHash<QString, Rule> rules = {{"allow", Rule::Allow},
+                                        {"merge", Rule::Merge},
+                                        {"trim", Rule::Trim},
+                                        {"forbid", Rule::Forbid}};
+    if (!rules.contains(parser.value(rule))) {
+        QTextStream(stderr) << "dayrule-example: no overlap rule '" << parser.value(rule)
+                            << "'; it is allow, merge, trim or forbid" << Qt::endl;
+        return 1;
+    }
 
     // Qt's own texts and the ruler's, in the language asked for or the user's; where one is
     // missing the texts stay English.
@@ -91,7 +109,8 @@ int main(int argc, char** argv) {
 
     RangesWindow window(parser.isSet(print));
     window.ruler().setEditRanges(parser.isSet(edit));
-    window.ruler().setMergeRanges(parser.isSet(merge));
+    window.ruler().setOverlapRule(parser.isSet(merge) ? Rule::Merge
+                                                      : rules.value(parser.value(rule)));
     window.show();
     return QApplication::exec();
 }

@@ -4,19 +4,21 @@
 // Three runs in four hold the stored ranges against the model of the ranges
 // (tests/support/RangeModel.h). A small ruler that follows the width rule (1 to 24 slots, nine
 // rulers in ten of at most six, from any start hour, 1 to 3 columns a quarter, either grid,
-// either clock form, editing, merging and read only on or off) starts with up to six ranges an
+// either clock form, editing, merging and read only on or off, and the rules of storing: an
+// overlap rule, a minimum length, a maximum number and blocked time, mostly none) starts with
+// up to six ranges an
 // application put in its lists (past midnight, past the ruler's end, begun before its start, off
 // the grid, empty). Then up to 20 steps: mouse gestures (a press of any button, moves and a
 // release, most of them aimed at the blocks the model says the ruler shows, some with Escape before
 // the release), key gestures (the caret walked from the nearer end with Home and Right or End and
 // Left, Shift+Right or Shift+Left, then Enter, Space, Delete, Backspace or Escape, with or
-// without Ctrl), the switches flipped or the lists replaced as an application would (with the
-// paint it asks for), and screen checks. After every gesture:
+// without Ctrl), the switches flipped, the rules changed or the lists replaced as an
+// application would (with the paint it asks for), and screen checks. After every gesture:
 // - the lists pair up and hold the clock time the model says, range by range, in its order, the
 //   ranges the gesture did not touch with their texts as written;
 // - no clock time that the user did not select over, drag over or remove has left them, and a
 //   cancelled gesture (Escape, a click that moves nothing, a right-click released off its block)
-//   changed nothing;
+//   or one the rules refuse changed nothing;
 // - OnRangesChanged came once exactly when the lists changed, and OnRangeSelected once with the
 //   range the model says for a new range (with merging, the one it joined into), else never.
 // After every step TimeSlots is in 1..24, StartHour in 0..23 and the surface the control's size.
@@ -26,8 +28,9 @@
 //
 // The other runs start from the demo's ruler (one in four) or a new one with its defaults and
 // take up to 64 events of any kind: sizes (most surfaces up to 30,000 pixels, some up to
-// 200,000), properties, colours, fonts, list contents (any bytes, any lengths), presses, moves
-// and releases of any button with any shift state at any coordinates, and paints. After every
+// 200,000), properties, colours, fonts, list contents (any bytes, any lengths), kinds (a table,
+// the current kind, lines of the kinds' list of any bytes), presses, moves and releases of any
+// button with any shift state at any coordinates, and paints. After every
 // event:
 // - TimeSlots is in 1..24 and StartHour in 0..23;
 // - the surface is max(Width, 0) x max(Height, 0) pixels;
@@ -265,10 +268,11 @@ private:
 
 // One step of a model's run, kept to say what led to a failure; its text is made only then.
 struct ModelStep {
-    enum class Kind { Gesture, Switches, Lists, ScreenCheck } What = Kind::Gesture;
+    enum class Kind { Gesture, Switches, Rules, Lists, ScreenCheck } What = Kind::Gesture;
     vcl::testing::Gesture Done;
     bool Edit = false, Merge = false, Half = false, ReadOnly = false;
     std::vector<std::string> Starts, Ends;
+    vcl::testing::ModelRuler Rules;
 };
 
 std::string StepText(const ModelStep& s) {
@@ -280,6 +284,8 @@ std::string StepText(const ModelStep& s) {
         return std::string("switches: ") + (s.Edit ? "editing " : "") +
                (s.Merge ? "merging " : "") + (s.ReadOnly ? "read only " : "") +
                (s.Half ? "half hours" : "quarters");
+    case Kind::Rules:
+        return "rules: " + vcl::testing::RulerText(s.Rules);
     case Kind::Lists: {
         std::string t = "lists:";
         for (std::size_t i = 0; i < s.Starts.size(); ++i)
@@ -341,6 +347,12 @@ void RunTheModel(FuzzedDataProvider& in) {
             s.What = Kind::ScreenCheck;
             checkTheScreen();
             break;
+        case 3:
+            s.What = Kind::Rules;
+            s.Rules = run.Shape();
+            RandomRules(choose, s.Rules);
+            run.SetRules(s.Rules);
+            break;
         default: {
             const auto ranges = ReadRanges(run.Ruler().SelectedStart()->Lines(),
                                            run.Ruler().SelectedEnd()->Lines());
@@ -380,7 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool shown = false; // the surface shows the last paint's picture
     Press press;
     for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
-        const int event = in.ConsumeIntegralInRange<int>(0, 20);
+        const int event = in.ConsumeIntegralInRange<int>(0, 21);
         switch (event) {
         case 0: {
             const int w = BoundedSide(in, std::max(r.Height(), 1));
@@ -508,6 +520,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             r.SetEditRanges(in.ConsumeBool());
             r.SetMergeRanges(in.ConsumeBool());
             break;
+        case 21: {
+            // Kinds: a table of up to three, some with colours, any current kind, and lines of
+            // the kinds' list of any bytes (a line that reads as no kind is kind 0).
+            std::vector<TRangeKind> kinds(
+                static_cast<std::size_t>(in.ConsumeIntegralInRange(0, 3)));
+            for (TRangeKind& k : kinds) {
+                k.Name = AnyText(in);
+                if (in.ConsumeBool()) k.Color = AnyColor(in);
+            }
+            r.SetKinds(std::move(kinds));
+            r.SetCurrentKind(in.ConsumeIntegralInRange(-1, 4));
+            if (in.ConsumeBool()) r.SelectedKind()->Clear();
+            for (int n = in.ConsumeIntegralInRange(0, 3); n > 0; --n)
+                r.SelectedKind()->Add(in.ConsumeBool()
+                                          ? std::to_string(in.ConsumeIntegralInRange(0, 4))
+                                          : AnyText(in));
+            shown = false;
+            break;
+        }
         default:
             if (in.ConsumeBool()) r.Invalidate();
             if (PaintPending()) {

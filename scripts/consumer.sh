@@ -7,7 +7,8 @@
 # Against the static prefix it also compiles every installed header on its own with the strict
 # warnings a consumer may build with (so a header that is not installed, that reaches for the
 # source tree or that warns fails here), builds the README's snippets exactly as they stand in
-# it, and builds and runs a headless program through dayrule.pc. Against both prefixes it builds
+# it (and runs the headless one and the week saved as iCalendar), and builds and runs a headless
+# program through dayrule.pc. Against both prefixes it builds
 # and runs a widget program through dayrule-widget.pc, and the snippet of docs/schedule-files.md
 # that saves a week as iCalendar, as the page has it. The subproject builds must not have looked
 # for any test tool, and shared programs must find every library they need.
@@ -187,9 +188,10 @@ check_qt_places() { # <prefix>: the .ui and the QML programs, and the installed 
 
 check_snippets() { # <prefix>
   local snippets=$work/snippets
-  mkdir -p "$snippets/headless" "$snippets/planner" "$snippets/shop" "$snippets/daybook"
+  mkdir -p "$snippets/headless" "$snippets/planner" "$snippets/shop" "$snippets/daybook" \
+    "$snippets/weekly"
   extract_snippets "$snippets"
-  for project in headless planner; do
+  for project in headless planner weekly; do
     [ -s "$snippets/$project/CMakeLists.txt" ] && [ -s "$snippets/$project/main.cpp" ] ||
       fail "README.md has no $project snippets"
     quiet cmake -S "$snippets/$project" -B "$snippets/$project-build" "${common[@]}" \
@@ -198,6 +200,14 @@ check_snippets() { # <prefix>
   done
   [ "$("$snippets/headless-build/headless")" = "a block at x = 100" ] ||
     fail "the README's headless program did not find its block"
+  # The week saved as iCalendar: two Comfort mornings and evenings on five days.
+  mkdir -p -m 700 "$work/runtime"
+  (cd "$snippets/weekly" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+    "$snippets/weekly-build/weekly") || fail "the README's week program failed"
+  [ "$(grep -c '^BEGIN:AVAILABLE' "$snippets/weekly/week.ics")" = 10 ] &&
+    [ "$(grep -c '^SUMMARY:Comfort' "$snippets/weekly/week.ics")" = 10 ] &&
+    grep -q '^RRULE:FREQ=WEEKLY;BYDAY=FR' "$snippets/weekly/week.ics" ||
+    fail "the README's week program did not save the week it describes"
 }
 
 # The README's headless program again, built with the flags dayrule.pc gives (after

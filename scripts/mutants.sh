@@ -20,10 +20,10 @@
 #   program by program (only the programs built from the mutated file), the program that tests
 #   the file's folder first and the others fastest first, each stopping at its first failing
 #   test and given six times its unmutated time (at least 30 s); when all pass, the end-to-end
-#   tests of the demo or the example, where they are built from the file. A mutant that does
-#   not build is counted apart. A survivor is either killed by a new test or listed, with its
-#   reason, in scripts/mutants-equivalent.txt (same form as the table, without `fault`);
-#   listed ones are not run. The check fails on any unlisted survivor.
+#   tests of the demo, the example or the week example, where they are built from the file. A
+#   mutant that does not build is counted apart. A survivor is either killed by a new test or
+#   listed, with its reason, in scripts/mutants-equivalent.txt (same form as the table, without
+#   `fault`); listed ones are not run. The check fails on any unlisted survivor.
 #
 #   What is sampled, and why: there are some 5,800 generated mutants, 5 to 100 s each on two
 #   cores (a header included by many files costs most), many hours in all; CI has room for

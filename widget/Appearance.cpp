@@ -6,6 +6,7 @@
 // shows its own palette; the system colour table is left to programs that use the ruler through
 // the platform (the demo).
 #include "platform/qt/QtFont.h"
+#include "widget/RulerPalette.h"
 #include "widget/WidgetPrivate.h"
 
 #include <QPalette>
@@ -14,42 +15,17 @@ namespace {
 
 using vcl::TColor;
 
-// The band ticks have no palette role of their own.
-constexpr QPalette::ColorRole kBetweenFaceAndLines = QPalette::NoRole;
-
 // Each colour's reading and setting are the ruler's table of them (Dayrule/ColorRoles.h),
-// shared with the Quick item; the widget adds where a default comes from and its signal.
-struct ColorProperty {
-    // Where a colour left to its default comes from.
-    QPalette::ColorRole Role;
-    void (DayruleWidget::*Changed)(const QColor&);
+// shared with the Quick item, and where a default comes from is the palette's rule the week
+// widget shares (RulerPalette.h); the widget adds its signal.
+void (DayruleWidget::*const kChanged[])(const QColor&) = {
+    &DayruleWidget::colorChanged,         &DayruleWidget::lineColorChanged,
+    &DayruleWidget::shadowColorChanged,   &DayruleWidget::highlightColorChanged,
+    &DayruleWidget::dateBoxColorChanged,  &DayruleWidget::lineSelectColorChanged,
+    &DayruleWidget::selectedColorChanged, &DayruleWidget::textColorChanged,
+    &DayruleWidget::dateTextColorChanged,
 };
-
-// In the order of DayruleColor.
-const ColorProperty kColors[] = {
-    {QPalette::Button, &DayruleWidget::colorChanged},
-    {QPalette::ButtonText, &DayruleWidget::lineColorChanged},
-    {QPalette::Dark, &DayruleWidget::shadowColorChanged},
-    {QPalette::Light, &DayruleWidget::highlightColorChanged},
-    {QPalette::Highlight, &DayruleWidget::dateBoxColorChanged},
-    {kBetweenFaceAndLines, &DayruleWidget::lineSelectColorChanged},
-    {QPalette::Highlight, &DayruleWidget::selectedColorChanged},
-    {QPalette::Text, &DayruleWidget::textColorChanged},
-    {QPalette::HighlightedText, &DayruleWidget::dateTextColorChanged},
-};
-static_assert(std::size(kColors) == static_cast<std::size_t>(DayruleColor::Count));
-
-const ColorProperty& PropertyOf(DayruleColor role) {
-    return kColors[static_cast<int>(role)];
-}
-
-// The band ticks stand on the face between blocks and inside them. A fixed grey has little
-// contrast on a dark face; halfway between the face and the lines, they keep about the square
-// root of the lines' contrast on any face, light or dark.
-QColor Halfway(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red() + 1) / 2, (a.green() + b.green() + 1) / 2,
-                  (a.blue() + b.blue() + 1) / 2);
-}
+static_assert(std::size(kChanged) == static_cast<std::size_t>(DayruleColor::Count));
 
 } // namespace
 
@@ -65,21 +41,8 @@ void DayruleWidgetPrivate::SetColor(DayruleColor role, const QColor& color) {
 }
 
 void DayruleWidgetPrivate::ResolveColors() {
-    const QPalette& palette = q.palette();
-    const QPalette::ColorGroup group = q.isEnabled() ? QPalette::Active : QPalette::Disabled;
-    auto wanted = [&](DayruleColor role) {
-        const QColor& chosen = FChosenColors[static_cast<int>(role)];
-        if (chosen.isValid()) return chosen;
-        const QPalette::ColorRole from = PropertyOf(role).Role;
-        if (from == kBetweenFaceAndLines)
-            return Halfway(ShownColor(DayruleColor::Background), ShownColor(DayruleColor::Line));
-        return palette.color(group, from);
-    };
-    // In table order, so the face and the lines are there before the ticks between them.
-    for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i) {
-        const auto role = static_cast<DayruleColor>(i);
-        vcl::SetRoleColor(*FRuler, role, vcl::FromQColor(wanted(role)));
-    }
+    dayrule_widget::ApplyPalette(*FRuler, FChosenColors, q.palette(),
+                                 q.isEnabled() ? QPalette::Active : QPalette::Disabled);
     for (int i = 0; i < static_cast<int>(DayruleColor::Count); ++i)
         ReportColor(static_cast<DayruleColor>(i));
 }
@@ -89,7 +52,10 @@ void DayruleWidgetPrivate::ReportColor(DayruleColor role) {
     TColor& shown = FShownColors[static_cast<int>(role)];
     if (now == shown) return;
     shown = now;
-    emit(q.*PropertyOf(role).Changed)(vcl::ToQColor(now));
+    // The signal is read into a local first: GCC 12's bounds check misreads an array of member
+    // pointers indexed in the call itself.
+    const auto changed = kChanged[static_cast<int>(role)];
+    emit(q.*changed)(vcl::ToQColor(now));
 }
 
 void DayruleWidgetPrivate::FollowFont() {

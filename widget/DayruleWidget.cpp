@@ -26,7 +26,13 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
-    FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
+    // A slot of the undo stack may delete the widget while the command goes onto it.
+    FRuler->OnRangesChanged = [this](vcl::TObject*) {
+        const QPointer<DayruleWidget> alive(&q);
+        RecordUserChange();
+        if (alive) ReportRanges();
+    };
+    FRuler->OnRangeRefused = [this](vcl::TObject*, vcl::TRuleVerdict why) { Refused(why); };
     // After each of the ruler's mouse handlers the pointer's shape and a drag's tip follow.
     FRuler->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
         FPointer->Follow(x, y);
@@ -113,6 +119,8 @@ bool DayruleWidgetPrivate::SetInvertedAppearance(bool on) {
 void DayruleWidgetPrivate::Selected(const std::string& start, const std::string& end,
                                     bool appended) {
     const QPointer<DayruleWidget> alive(&q);
+    RecordUserChange();
+    if (!alive) return;
     ReportRanges();
     if (!alive) return;
     const DayruleRange range = dayrule_widget::RangeOfTexts(start, end);

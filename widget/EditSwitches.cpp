@@ -19,8 +19,8 @@ void DayruleWidget::setEditRanges(bool on) {
     emit editRangesChanged(on);
 }
 
+// The switch is the overlap rule Merge (ScheduleRules.cpp); off, the rule is Allow.
 void DayruleWidget::setMergeRanges(bool on) {
     if (on == mergeRanges()) return;
-    d->Ruler().SetMergeRanges(on);
-    emit mergeRangesChanged(on);
+    setOverlapRule(on ? OverlapRule::Merge : OverlapRule::Allow);
 }

@@ -34,6 +34,7 @@ void DayruleWidgetPrivate::FocusChanged(bool focused) {
 // ---- the widget ----------------------------------------------------------------------------
 
 void DayruleWidget::keyPressEvent(QKeyEvent* event) {
+    if (d->UndoKey(*event)) return;
     if (!d->Key(*event)) QWidget::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/qt/WidgetSurface.h"
 #include "widget/PointerShape.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -28,6 +29,7 @@ void PointerFeedback::Follow(int x, int y) {
 bool PointerFeedback::ShowTip(const QHelpEvent& event) {
     const vcl::TPoint at = FView.ClientPixel(event.pos());
     if (FRuler.Dragging() || !FRuler.InSelectionBand(at.X, at.Y)) return false;
+    if (ShowScheduleTip(event, QPoint(at.X, at.Y))) return true;
     const std::string text = FRuler.PressText(at.X, at.Y);
     if (text.empty()) return false;
     // The step under the pointer, in the band's rows: the tip goes when the pointer leaves it,
@@ -38,6 +40,42 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
                              QPoint(step.Right - 1, g.DragBottom() - 1))
                            .translated(FView.Origin());
     QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FWidget, area);
+    FTip = Tip::Press;
+    return true;
+}
+
+// Over blocked time the tip says so and which span it is; over a block whose kind has a name,
+// it names the range and its kind.
+bool ScheduleTip(const vcl::TDayrule& ruler, QPoint at, QString* text, QRect* area) {
+    const vcl::RulerGeometry g = ruler.Geometry();
+    const int top = g.Height() - g.BandHeight(), bottom = g.DragBottom() - 1;
+    auto clock = [&](int q) {
+        return QString::fromStdString(ruler.QuarterToTimeText(static_cast<std::int16_t>(q)));
+    };
+    if (const vcl::TQuarterSpan blocked = ruler.BlockedAt(at.x()); blocked.End > 0) {
+        //: A tooltip over time where no range may lie: its first and last time.
+        *text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
+                    .arg(clock(blocked.Start), clock(blocked.End));
+        const vcl::TRect run =
+            g.ScreenRect({g.QuarterX(blocked.Start), top, g.QuarterX(blocked.End), bottom + 1});
+        *area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
+        return true;
+    }
+    if (const int range = ruler.PressAt(at.x(), at.y()).Index;
+        range >= 0 && !ruler.Kinds().empty()) {
+        *text = QString::fromStdString(ruler.RangeName(range));
+        const vcl::TRect block = ruler.RangeRect(range);
+        *area = QRect(QPoint(block.Left, top), QPoint(block.Right - 1, bottom));
+        return true;
+    }
+    return false;
+}
+
+bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {
+    QString text;
+    QRect area;
+    if (!ScheduleTip(FRuler, at, &text, &area)) return false;
+    QToolTip::showText(event.globalPos(), text, &FWidget, area.translated(FView.Origin()));
     FTip = Tip::Press;
     return true;
 }

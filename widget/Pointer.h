@@ -6,6 +6,8 @@
 #include "Dayrule/Dayrule.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <Qt>
 #include <optional>
 #include <string>
@@ -18,6 +20,11 @@ class TWidgetSurface;
 }
 
 namespace dayrule_widget {
+
+// What a tip at `at` (in the ruler's coordinates) says of the schedule: over blocked time its
+// span ("Blocked 12:00 - 13:00"), over a block of a table of kinds its range and kind; and the
+// area, in the ruler's coordinates, the tip holds for. False anywhere else.
+bool ScheduleTip(const vcl::TDayrule& ruler, QPoint at, QString* text, QRect* area);
 
 class PointerFeedback {
 public:
@@ -46,6 +53,7 @@ public:
     void CursorChanged();
 
 private:
+    bool ShowScheduleTip(const QHelpEvent& event, QPoint at);
     void FollowShape(int x, int y);
     void ShowShape(std::optional<Qt::CursorShape> shape);
     void FollowDrag(int x, int y);

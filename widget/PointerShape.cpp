@@ -28,6 +28,9 @@ std::optional<Qt::CursorShape> PointerShapeAt(const vcl::TDayrule& ruler, int x,
     const vcl::TPressHit gesture = ruler.Gesture();
     if (gesture.Action != TPressAction::None) return ActionShape(gesture.Action, true);
     const TPressAction action = ruler.PressAt(x, y).Action;
+    // Blocked time takes no press, and says so where the blocks go.
+    if (action == TPressAction::None && ruler.InSelectionBand(x, y) && ruler.BlockedAt(x).End > 0)
+        return Qt::ForbiddenCursor;
     // A press anywhere below the date band starts a new range, but the pointer says so over the
     // band where the blocks go, and leaves the hour labels their plain pointer.
     if (action == TPressAction::NewRange && !ruler.InSelectionBand(x, y)) return std::nullopt;

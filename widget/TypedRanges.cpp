@@ -1,7 +1,10 @@
 // The widget's typed ranges over the ruler's two lists of clock texts.
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
+#include "widget/ScheduleRules.h"
+#include "widget/ScheduleTexts.h"
 #include "widget/WidgetPrivate.h"
+#include "widget/schedule/KindTable.h"
 
 #include <QtGlobal>
 
@@ -16,12 +19,6 @@ QStringList ToQStrings(const vcl::TStringList& list) {
     return out;
 }
 
-vcl::TStringList ToList(const std::vector<std::string>& lines) {
-    vcl::TStringList list;
-    for (const std::string& line : lines) list.Add(line);
-    return list;
-}
-
 } // namespace
 
 // ---- the private side ----------------------------------------------------------------------
@@ -32,21 +29,38 @@ QList<DayruleRange> DayruleWidgetPrivate::Ranges() const {
     const int n = std::min(starts.Count(), ends.Count());
     QList<DayruleRange> out;
     out.reserve(n);
-    for (int i = 0; i < n; ++i) out.append(RangeOfTexts(starts[i], ends[i]));
+    for (int i = 0; i < n; ++i) {
+        DayruleRange range = RangeOfTexts(starts[i], ends[i]);
+        range.kind = FRuler->RangeKind(i);
+        out.append(range);
+    }
     return out;
 }
 
-void DayruleWidgetPrivate::StoreTexts(const std::vector<std::string>& starts,
-                                      const std::vector<std::string>& ends) {
-    if (starts == FRuler->SelectedStart()->Lines() && ends == FRuler->SelectedEnd()->Lines())
-        return;
-    const vcl::TStringList newStarts = ToList(starts), newEnds = ToList(ends);
-    FRuler->SetSelectedStart(&newStarts);
-    FRuler->SetSelectedEnd(&newEnds);
-    ReportRanges();
+void DayruleWidgetPrivate::StoreLists(const vcl::TRangeLists& lists, const QString& undoText) {
+    const vcl::TRangeLists before = FRuler->Lists();
+    if (lists == before) return;
+    FRuler->SetLists(lists);
+    const QPointer<DayruleWidget> alive(&q);
+    if (FUndoableCalls) PushUndo(before, undoText);
+    if (alive) ReportRanges();
+}
+
+DayruleResult DayruleWidgetPrivate::StoreRanges(const vcl::TRangeLists& ranges, bool append,
+                                                const QString& undoText) {
+    const vcl::TRangeLists before = FRuler->Lists();
+    const vcl::TStoreResult stored = FRuler->StoreRanges(ranges, append);
+    if (stored.Verdict != vcl::TRuleVerdict::Stored)
+        return DayruleResult(ErrorOf(stored.Verdict),
+                             stored.Index + (append ? static_cast<int>(before.Starts.size()) : 0));
+    const QPointer<DayruleWidget> alive(&q);
+    if (FUndoableCalls && FRuler->Lists() != before) PushUndo(before, undoText);
+    if (alive) ReportRanges();
+    return {};
 }
 
 void DayruleWidgetPrivate::ReportRanges() {
+    FKnownLists = FRuler->Lists();
     // The accessible value follows the texts, also where the ranges they name stay the same.
     SyncAccessible();
     QList<DayruleRange> now = Ranges();
@@ -72,16 +86,10 @@ QStringList DayruleWidget::endTexts() const {
 }
 
 DayruleResult DayruleWidget::setRanges(const QList<DayruleRange>& ranges) {
-    std::vector<std::string> starts, ends;
-    for (int i = 0; i < ranges.size(); ++i) {
-        const int start = QuarterMinute(ranges[i].start), end = QuarterMinute(ranges[i].end);
-        const auto error = CheckRange(start, end, DayruleResult::InvalidTime);
-        if (error != DayruleResult::NoError) return DayruleResult(error, i);
-        starts.push_back(ClockText(start, ampmFormat()));
-        ends.push_back(ClockText(end, ampmFormat()));
-    }
-    d->StoreTexts(starts, ends);
-    return {};
+    vcl::TRangeLists lists;
+    if (const DayruleResult r = ListsOf(ranges, d->Kinds(), ampmFormat(), &lists); !r) return r;
+    //: An undo step: the application replaced all ranges.
+    return d->StoreRanges(lists, false, tr("Set ranges"));
 }
 
 void DayruleWidget::replaceRanges(const QList<DayruleRange>& ranges) {
@@ -90,41 +98,41 @@ void DayruleWidget::replaceRanges(const QList<DayruleRange>& ranges) {
 }
 
 DayruleResult DayruleWidget::addRange(const DayruleRange& range) {
-    const int start = QuarterMinute(range.start), end = QuarterMinute(range.end);
-    const auto error = CheckRange(start, end, DayruleResult::InvalidTime);
-    if (error != DayruleResult::NoError) return DayruleResult(error, rangeCount());
-    std::vector<std::string> starts = d->Ruler().SelectedStart()->Lines();
-    std::vector<std::string> ends = d->Ruler().SelectedEnd()->Lines();
-    starts.push_back(ClockText(start, ampmFormat()));
-    ends.push_back(ClockText(end, ampmFormat()));
-    d->StoreTexts(starts, ends);
-    return {};
+    vcl::TRangeLists lists;
+    if (const DayruleResult r = ListsOf({range}, d->Kinds(), ampmFormat(), &lists, rangeCount());
+        !r)
+        return r;
+    return d->StoreRanges(lists, true, tr("Add %1").arg(RangeText(range, d->Kinds())));
 }
 
 DayruleResult DayruleWidget::removeRange(int index) {
     if (index < 0 || index >= rangeCount()) return DayruleResult(DayruleResult::NoSuchRange, index);
-    std::vector<std::string> starts = d->Ruler().SelectedStart()->Lines();
-    std::vector<std::string> ends = d->Ruler().SelectedEnd()->Lines();
-    starts.erase(starts.begin() + index);
-    ends.erase(ends.begin() + index);
-    d->StoreTexts(starts, ends);
+    vcl::TRangeLists lists = d->Ruler().Lists();
+    const QString text = tr("Remove %1").arg(RangeText(ranges().at(index), d->Kinds()));
+    lists.Starts.erase(lists.Starts.begin() + index);
+    lists.Ends.erase(lists.Ends.begin() + index);
+    if (index < static_cast<int>(lists.Kinds.size()))
+        lists.Kinds.erase(lists.Kinds.begin() + index);
+    d->StoreLists(lists, text);
     return {};
 }
 
 void DayruleWidget::clearRanges() {
-    d->StoreTexts({}, {});
+    //: An undo step: the application removed all ranges.
+    d->StoreLists({}, tr("Clear ranges"));
 }
 
 DayruleResult DayruleWidget::setRangeTexts(const QStringList& starts, const QStringList& ends) {
     if (starts.size() != ends.size()) return DayruleResult(DayruleResult::UnequalLists);
-    std::vector<std::string> s, e;
+    vcl::TRangeLists lists;
     for (int i = 0; i < starts.size(); ++i) {
-        s.push_back(starts[i].toStdString());
-        e.push_back(ends[i].toStdString());
-        const auto error = CheckRange(QuarterMinute(s.back()), QuarterMinute(e.back()),
-                                      DayruleResult::UnreadableText);
+        lists.Starts.push_back(starts[i].toStdString());
+        lists.Ends.push_back(ends[i].toStdString());
+        const auto error =
+            CheckRange(QuarterMinute(lists.Starts.back()), QuarterMinute(lists.Ends.back()),
+                       DayruleResult::UnreadableText);
         if (error != DayruleResult::NoError) return DayruleResult(error, i);
     }
-    d->StoreTexts(s, e);
-    return {};
+    //: An undo step: the application replaced all ranges.
+    return d->StoreRanges(lists, false, tr("Set ranges"));
 }

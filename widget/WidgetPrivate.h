@@ -10,6 +10,8 @@
 #include "widget/Accessible.h"
 
 #include <QDate>
+#include <QPointer>
+#include <QUndoStack>
 #include <array>
 #include <memory>
 #include <string>
@@ -59,10 +61,33 @@ public:
     bool Touch(QTouchEvent& event);
 
     QList<DayruleRange> Ranges() const;
-    // Replaces the ruler's lists when the texts differ; signals when the ranges did change.
-    void StoreTexts(const std::vector<std::string>& starts, const std::vector<std::string>& ends);
+    // Replaces the ruler's lists when they differ; signals when the ranges did change. With
+    // undoableCalls and a stack, a change pushes a command of that text.
+    void StoreLists(const vcl::TRangeLists& lists, const QString& undoText);
+    // Stores ranges as a call asks, under the rules (TDayrule::StoreRanges), the same way.
+    DayruleResult StoreRanges(const vcl::TRangeLists& ranges, bool append, const QString& undoText);
     // Signals rangesChanged when the ranges differ from the ones last reported.
     void ReportRanges();
+
+    // UndoCommands.cpp: the user changed the ranges; one command goes onto the stack.
+    void RecordUserChange();
+    // A command from `before` to the lists now, when they differ and there is a stack.
+    void PushUndo(const vcl::TRangeLists& before, const QString& text);
+    // An undo or a redo: the lists as they were, a gesture in progress cancelled first.
+    void RestoreLists(const vcl::TRangeLists& lists);
+    QUndoStack* UndoStack() const { return FUndoStack; }
+    void SetUndoStack(QUndoStack* stack) { FUndoStack = stack; }
+    bool UndoableCalls() const { return FUndoableCalls; }
+    void SetUndoableCalls(bool on) { FUndoableCalls = on; }
+    // Ctrl+Z, Ctrl+Shift+Z: whether the key was one of them and was taken.
+    bool UndoKey(const QKeyEvent& event);
+
+    // ScheduleRules.cpp: the rules refused a gesture; the user is told why.
+    void Refused(vcl::TRuleVerdict why);
+    QList<DayruleKind> Kinds() const { return FKinds; }
+    void SetKindTable(const QList<DayruleKind>& kinds) { FKinds = kinds; }
+    QList<DayruleRange> Blocked() const { return FBlocked; }
+    void SetBlockedList(const QList<DayruleRange>& blocked) { FBlocked = blocked; }
 
     QColor ShownColor(DayruleColor role) const;
     // Chooses a colour for the role; an invalid one gives the role back to the palette.
@@ -111,6 +136,12 @@ private:
     dayrule_widget::AccessibleReport FAccessible;
     QList<DayruleRange> FKnownRanges;
     bool FInvertedAppearance = false;
+    // The lists as last reported: what an undo step of the next change goes back to.
+    vcl::TRangeLists FKnownLists;
+    QPointer<QUndoStack> FUndoStack;
+    bool FUndoableCalls = false;
+    QList<DayruleKind> FKinds;
+    QList<DayruleRange> FBlocked;
     std::array<vcl::TColor, static_cast<int>(DayruleColor::Count)> FShownColors{};
     // The colours set on the widget; an invalid one follows the palette.
     std::array<QColor, static_cast<int>(DayruleColor::Count)> FChosenColors{};

@@ -38,6 +38,9 @@ vcl::TRulerWords TranslatedWords() {
     //: The tooltip during a drag: %1 and %2 are the start and the end a release would store
     //: ("01:30 - 03:15").
     w.Between = Std(DayruleWidget::tr("%1 - %2"));
+    //: A range's times and the name of its kind, as a screen reader and the tooltips say them:
+    //: %1 the times ("09:00 to 10:30"), %2 the kind ("Comfort").
+    w.WithKind = Std(DayruleWidget::tr("%1, %2"));
     return w;
 }
 

@@ -134,6 +134,7 @@ inline void Plot(TSurface& s, int x, int y, TInk ink) {
 // Solid or hatched fill of a clipped area. The hatch is a pattern of logical pixels, so at any
 // scale it is the 1x pattern with each pixel enlarged. Callers clip.
 void FillArea(TSurface& s, const TClipped& c, TBrushStyle style, TInk ink) {
+    if (style == bsClear) return;
     if (style == bsSolid) {
         SolidArea(s, c, ink);
         return;
@@ -422,7 +423,7 @@ void TCanvas::LineTo(int x, int y) {
     const TPoint from = FPenPos;
     FPenPos = {x, y};
     TSurface& s = *FSurface;
-    if (s.Empty()) return;
+    if (s.Empty() || Pen.Style == psClear) return;
 
     const i64 dx = i64{x} - from.X;
     const i64 dy = i64{y} - from.Y;
@@ -469,7 +470,9 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     // The outline's sides and the inside on the physical grid (the logical pixels at scale 1).
     const TSplit x = Split(m, l, r), y = Split(m, t, b);
 
-    if (Pen.Style == psDot) {
+    if (Pen.Style == psClear) {
+        // No outline: the interior alone, as the full figure draws it.
+    } else if (Pen.Style == psDot) {
         const bool gaps = GapsPainted(Pen, Brush);
         const TInk gap = GapInk(Pen, Brush);
         DotEdge(s, {l, t, 1, 0, w, 0}, {x.A, x.D, y.A, y.B}, pen, gap, gaps);
@@ -488,7 +491,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
         if (w >= 2) SolidPhysical(s, x.C, y.B, x.D, y.C, pen);
     }
 
-    if (w > 2 && h > 2) {
+    if (w > 2 && h > 2 && Brush.Style != bsClear) {
         const TInk brush{pen.Op, ColorToPixel(Brush.Color)};
         TClipped inner;
         if (Brush.Style == bsSolid)

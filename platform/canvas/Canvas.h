@@ -21,6 +21,9 @@
 //   brush colour only with a bsSolid brush.
 // - bsBDiagonal: one-pixel hatch lines rising to the right on every eighth diagonal, anchored to
 //   the surface origin; only the lines are painted.
+// - psClear draws no line and no outline, bsClear no interior: a Rectangle with one of them draws
+//   exactly the part of the full figure that the other draws, so a figure drawn by inversion can
+//   be drawn in parts (the outline, and the interior in column spans) with the same pixels.
 //
 // How the rules are pinned down where they leave a choice:
 // - A sloped line steps along its longer axis; the offset on the other axis rounds halves away
@@ -48,8 +51,8 @@ namespace vcl {
 class TSurface;
 
 enum class TPenMode : std::uint8_t { pmCopy, pmNot };
-enum class TPenStyle : std::uint8_t { psSolid, psDot };
-enum class TBrushStyle : std::uint8_t { bsSolid, bsBDiagonal };
+enum class TPenStyle : std::uint8_t { psSolid, psDot, psClear };
+enum class TBrushStyle : std::uint8_t { bsSolid, bsBDiagonal, bsClear };
 
 using enum TPenMode;
 using enum TPenStyle;

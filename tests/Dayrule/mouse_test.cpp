@@ -267,10 +267,19 @@ TEST_F(MouseTest, NarrowRulers) {
     Paint();
     ASSERT_EQ(Ruler->Width(), 4);
     const TSurface before = S();
+    int refused = 0;
+    Ruler->OnRangeRefused = [&](TObject*, TRuleVerdict) { ++refused; };
+    int releases = 0;
+    Ruler->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++releases; };
+    const int beeps = Beeps;
     Drag({2, 3, 2, 1});
+    EXPECT_EQ(releases, 1) << "the host sees the release that stored nothing";
     EXPECT_TRUE(Starts().empty());
     EXPECT_TRUE(SameAs(S(), before));
     EXPECT_FALSE(Ruler->Dragging());
+    // Nothing the user could have stored there: no rule refused it.
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(Beeps, beeps);
 }
 
 TEST_F(MouseTest, ARulerPastMidnight) {

@@ -2,6 +2,7 @@
 // size and shows the 1x picture with every edge on the physical grid; text is rasterised at the
 // physical size. The ruler itself keeps working in logical pixels, so drags store the same texts.
 
+#include "platform/canvas/Canvas.h"
 #include "support/CaseName.h"
 #include "support/Pixels.h"
 #include "support/Resample.h"
@@ -83,7 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                  r.SetTimeSlots(24);
                  Ranges(r, "01:00", "05:00");
              }},
-        Look{"unpaired lists", [](TDayrule& r) { Ranges(r, "01:00\n02:00", "03:00"); }}),
+        Look{"unpaired lists", [](TDayrule& r) { Ranges(r, "01:00\n02:00", "03:00"); }},
+        // The kinds' colours and the blocked hatch go over the composed layers; the hatch stays
+        // in logical pixels.
+        Look{"kinds and blocked time",
+             [](TDayrule& r) {
+                 r.SetKinds({{"Work", {}}, {"Comfort", RGB(0xE0, 0x70, 0x20)}});
+                 Ranges(r, "01:15\n05:00", "02:30\n06:30");
+                 r.SelectedKind()->SetText("1\n0");
+                 TRangeRules rules;
+                 for (std::size_t q = 12; q < 17; ++q) rules.Blocked.set(q);
+                 r.SetRules(rules);
+             }}),
     vcl::testing::CaseName{});
 
 TEST_F(RulerTest, LabelsAndCaptionAreFinerThanDoubled) {
@@ -109,6 +121,47 @@ TEST_F(RulerTest, LabelsAndCaptionAreFinerThanDoubled) {
     EXPECT_GE(label2.Left, 2 * label1.Left - 2);
     EXPECT_LE(label2.Bottom, 66);
     EXPECT_FALSE(BlocksUniform(two.Surface(), label2, 2));
+}
+
+// However the band moves during a drag (growing, shrinking, over the press to the other side,
+// to nothing, past the ruler's end), the surface is the picture before the press with the band
+// inverted once at the pointer: the rectangle from the press to the pointer over rows 40 to 55
+// of the demo's ruler, stopped at x = 770, as the canvas draws it.
+TEST_F(RulerTest, ABandMovedAnyWayIsTheBandDrawnOnceAtEveryRatio) {
+    struct Step {
+        int X;
+        int Left, Right;
+    };
+    const Step steps[] = {{150, 100, 150}, {124, 100, 124}, {101, 100, 101}, {102, 100, 102},
+                          {103, 100, 103}, {300, 100, 300}, {60, 60, 100},   {99, 99, 100},
+                          {98, 98, 100},   {100, 100, 100}, {900, 100, 770}, {20, 20, 100},
+                          {640, 100, 640}, {637, 100, 637}};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const bool even : {false, true}) {
+            TDayrule r(nullptr);
+            r.SetBounds(0, 0, 772, 58);
+            UsePalette(r);
+            HideText(r);
+            r.SetEvenLines(even);
+            r.SetScale(ratio);
+            r.Invalidate();
+            Paint();
+            const TSurface before = r.Surface();
+            r.MouseDown(mbLeft, 0, 100, 45);
+            for (const Step& step : steps) {
+                r.MouseMove(0, step.X, 45);
+                TSurface expected = before;
+                TCanvas c(expected);
+                c.Pen.Mode = pmNot;
+                c.Pen.Style = psDot;
+                c.Brush.Style = bsBDiagonal;
+                c.Rectangle(step.Left, 40, step.Right, 56);
+                EXPECT_TRUE(SameAs(r.Surface(), expected))
+                    << "ratio " << ratio << (even ? ", even lines" : "") << ", at x " << step.X;
+            }
+            r.MouseUp(mbLeft, 0, 637, 45);
+        }
+    }
 }
 
 TEST_F(RulerTest, DragsWorkInLogicalPixelsAtAnyScale) {

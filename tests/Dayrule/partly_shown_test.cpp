@@ -184,3 +184,17 @@ TEST_F(EditTest, ASelectionOfTheWholeDayIsHeldAStepShortOfIt) {
     EXPECT_EQ(Starts(), Texts{"00:00"});
     EXPECT_EQ(Ends(), Texts{"23:45"});
 }
+
+// An edge drag across a ruler of 24 slots that would make a range say the whole day, which no
+// texts can (07:00 to 04:55, whose end reads as 05:00, widened to start at 05:00), is not made:
+// the range stays as it was rather than hold no clock time.
+TEST_F(EditTest, AnEdgeDragToAWholeDayIsNotMade) {
+    Demo(100, 24, false, 5);
+    Ruler->SetEditRanges(true);
+    SetLists({"07:00"}, {"04:55"});
+    Watch();
+    Gesture({10, 2});
+    EXPECT_EQ(Starts(), Texts{"07:00"});
+    EXPECT_EQ(Ends(), Texts{"04:55"});
+    EXPECT_EQ(Changes, 0);
+}

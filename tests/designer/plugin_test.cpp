@@ -24,15 +24,45 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const kApp =
     ::testing::AddGlobalTestEnvironment(new vcl::testing::AppEnvironment<QApplication>);
 
-QDesignerCustomWidgetInterface* DayWidget() {
+QDesignerCustomWidgetInterface* Offered(const char* className) {
     static QPluginLoader loader(QStringLiteral(DAYRULE_DESIGNER_PLUGIN));
     auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
     EXPECT_NE(collection, nullptr) << loader.errorString().toStdString();
     if (!collection) return nullptr;
     for (QDesignerCustomWidgetInterface* w : collection->customWidgets())
-        if (w->name() == QLatin1String("DayruleWidget")) return w;
-    ADD_FAILURE() << "the plugin offers no DayruleWidget";
+        if (w->name() == QLatin1String(className)) return w;
+    ADD_FAILURE() << "the plugin offers no " << className;
     return nullptr;
+}
+
+QDesignerCustomWidgetInterface* DayWidget() {
+    return Offered("DayruleWidget");
+}
+
+// Both widgets of the collection, each in the group, from its own header, made as its own class
+// and dropped at its own size hint.
+TEST(DesignerPlugin, OffersTheDayAndTheWeekWidgetEachAsItself) {
+    struct Case {
+        const char* ClassName;
+        const char* Include;
+    };
+    for (const Case c : {Case{"DayruleWidget", "dayrule/DayruleWidget.h"},
+                         Case{"DayruleWeekWidget", "dayrule/DayruleWeekWidget.h"}}) {
+        SCOPED_TRACE(c.ClassName);
+        QDesignerCustomWidgetInterface* w = Offered(c.ClassName);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->group(), "Dayrule");
+        EXPECT_EQ(w->includeFile(), c.Include);
+        EXPECT_FALSE(w->toolTip().isEmpty());
+        std::unique_ptr<QWidget> made(w->createWidget(nullptr));
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->metaObject()->className(), c.ClassName);
+        const QString xml = w->domXml();
+        EXPECT_TRUE(xml.contains(QStringLiteral(R"(<widget class="%1")").arg(c.ClassName)))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<width>%1</width>").arg(made->sizeHint().width())))
+            << xml.toStdString();
+    }
 }
 
 TEST(DesignerPlugin, OffersTheDayWidgetInAGroupOfItsOwn) {

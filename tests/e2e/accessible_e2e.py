@@ -117,7 +117,8 @@ def run(display, program, output):
         expect(description == "08:00 to 20:00, quarter hours",
                f"the ruler's description reads {description!r}")
         expect("Text" in ruler.get_interfaces(), "the ruler offers no text for its value")
-        names = ["09:00 to 10:30", "11:00 to 11:30"]
+        # The example names its kinds; the ranges drawn are of the first, "Work".
+        names = ["09:00 to 10:30, Work", "11:00 to 11:30, Work"]
         value = poll("the ruler's value", lambda: Atspi.Text.get_text(ruler, 0, -1) or None)
         expect(value == ", ".join(names), f"the ruler's value reads {value!r}")
 

@@ -155,8 +155,12 @@ def run_editing(display, program, output):
         def empty(sc, q):
             return sc.pixel(r.column(q), r.y) == sc.pixel(r.column(2), r.y)
 
+        # Quarter 16 starts the example's blocked lunch hour, hatched: not empty, and no block.
+        def block(sc, q):
+            return sc.pixel(r.column(q), r.y) == sc.pixel(r.column(8), r.y)
+
         shot = s.wait_for("the moved block", lambda sc: all(not empty(sc, q) for q in (8, 15))
-                          and all(empty(sc, q) for q in (4, 7, 16)))
+                          and all(empty(sc, q) for q in (4, 7)) and not block(sc, 16))
         s.save(shot, "after-edits")
         s.click(r.column(12), r.y, button=3)
         s.wait_printed("ranges:")

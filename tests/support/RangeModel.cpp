@@ -17,6 +17,10 @@ constexpr int kSecondsPerQuarter = 900;
 constexpr int kLastQuarterSeconds = 23 * 3600 + 45 * 60;
 // How far past the ruler's end a next-day time still belongs to the ruler (RangeRuns.h).
 constexpr int kQuartersPastTheEnd = 2;
+// The ruler's quarters as far as a range end is placed: where blocked time can stop a gesture.
+constexpr int kRulerQuarters = 4 * 24 + kQuartersPastTheEnd;
+// A side of a free run that no blocked time bounds.
+constexpr int kUnbounded = 1 << 20;
 
 int Mod(int a, int b) {
     return ((a % b) + b) % b;
@@ -89,7 +93,26 @@ Hit PressAt(const ModelRuler& r, const std::vector<ModelRange>& ranges, int x, i
             return {button == mbRight ? Part::Remove : part, i};
         }
     }
+    // Docs: a press in blocked time starts nothing.
+    if (x >= 2 && x < r.X(r.Quarters()) && r.BlockedAt((x - 2) / r.QuarterPixels)) return {};
     return {Part::NewRange, -1};
+}
+
+// ---- where blocked time stops a gesture -------------------------------------------------------
+
+// The run of ruler quarters free of blocked time that holds all of `within`, its blocked sides
+// on whole steps (a step that reaches into blocked time is not free); kUnbounded where no
+// blocked time bounds it. Nothing when `within` holds blocked time itself.
+std::optional<RulerSpan> FreeStepsAround(const ModelRuler& r, RulerSpan within) {
+    const int from = std::clamp(within.Start, 0, kRulerQuarters);
+    const int to = std::clamp(within.End, from, kRulerQuarters);
+    for (int q = from; q < to; ++q)
+        if (r.BlockedAt(q)) return std::nullopt;
+    int lo = from, hi = to;
+    while (lo > 0 && !r.BlockedAt(lo - 1)) --lo;
+    while (hi < kRulerQuarters && !r.BlockedAt(hi)) ++hi;
+    return RulerSpan{lo == 0 ? -kUnbounded : CeilToStep(lo, r.Step()),
+                     hi == kRulerQuarters ? kUnbounded : FloorToStep(hi, r.Step())};
 }
 
 // ---- where a drag puts things -----------------------------------------------------------------
@@ -102,6 +125,13 @@ RulerSpan SelectionSpan(const ModelRuler& r, int pressX, int releaseX) {
     };
     const int a = snapped(pressX), b = snapped(releaseX);
     RulerSpan span = b > a ? RulerSpan{a, b + r.Step()} : RulerSpan{b, a + r.Step()};
+    // Docs: a drag stops where blocked time begins, on either side of the step it started from;
+    // nothing is stored from a step that reaches into it.
+    if (r.Blocked.any()) {
+        const auto free = FreeStepsAround(r, {a, a + r.Step()});
+        if (!free) return {};
+        span = {std::max(span.Start, free->Start), std::min(span.End, free->End)};
+    }
     // No texts say a whole day: a selection of a day or more is stored a step short of it.
     span.End = std::min(span.End, span.Start + kDayQuarters - r.Step());
     return span;
@@ -116,19 +146,21 @@ int NearestGridPoint(const ModelRuler& r, int q, int dx) {
 // Editing.h: the dragged edge, or for a move the block's left edge, lands on the grid point
 // nearest to where the travel takes it; a move keeps the block's length. A start stays at 0 or
 // later, an end at the ruler's last grid point or before (one already beyond it may stay there
-// but goes no further; so may a moved block's start), an edge one step short of the other.
+// but goes no further; so may a moved block's start), an edge one step short of the other, or
+// the minimum length short (docs: in whole steps) when the rules have one.
 RulerSpan EditedBlock(const ModelRuler& r, Part part, RulerSpan was, int dx) {
     if (dx == 0) return was;
     const int step = r.Step();
     const int last = FloorToStep(r.Quarters(), step);
+    const int shortest = CeilToStep(std::max(r.MinimumQuarters, step), step);
     switch (part) {
     case Part::ResizeLeft: {
-        const int hi = FloorToStep(was.End - step, step);
+        const int hi = FloorToStep(was.End - shortest, step);
         if (hi < 0) return was;
         return {std::clamp(NearestGridPoint(r, was.Start, dx), 0, hi), was.End};
     }
     case Part::ResizeRight: {
-        const int lo = CeilToStep(was.Start + step, step);
+        const int lo = CeilToStep(was.Start + shortest, step);
         const int hi = std::max(last, was.End);
         if (lo > hi) return was;
         return {was.Start, std::clamp(NearestGridPoint(r, was.End, dx), lo, hi)};
@@ -142,6 +174,32 @@ RulerSpan EditedBlock(const ModelRuler& r, Part part, RulerSpan was, int dx) {
     default:
         return was;
     }
+}
+
+// Docs: a dragged edge stops where blocked time begins; a moved block stops against blocked time
+// rather than jumping over it. A range in blocked time already is not held: what it stores is
+// refused.
+RulerSpan HeldEdit(const ModelRuler& r, Part part, RulerSpan was, RulerSpan now) {
+    const auto free = FreeStepsAround(r, was);
+    if (now == was || !free || r.Blocked.none()) return now;
+    if (part == Part::ResizeLeft) now.Start = std::max(now.Start, std::min(free->Start, was.Start));
+    if (part == Part::ResizeRight) now.End = std::min(now.End, std::max(free->End, was.End));
+    if (part == Part::Move) {
+        const int length = was.End - was.Start;
+        const int lo = std::min(free->Start, was.Start);
+        now.Start = std::clamp(now.Start, lo, std::max(free->End - length, lo));
+        now.End = now.Start + length;
+    }
+    return now;
+}
+
+// Docs: a key selection stops where blocked time begins: the caret goes no further than the last
+// free step from the anchor's.
+int HeldCaret(const ModelRuler& r, int anchor, int caret) {
+    if (r.Blocked.none()) return caret;
+    const auto free = FreeStepsAround(r, {anchor, anchor + r.Step()});
+    if (!free) return caret;
+    return std::clamp(caret, free->Start, free->End - r.Step());
 }
 
 // The clock time of ruler quarters [from, to).
@@ -180,6 +238,8 @@ struct Intent {
 };
 
 Intent NewRange(const ModelRuler& r, RulerSpan span, bool append) {
+    // From a step in blocked time nothing is stored.
+    if (span.Empty()) return {};
     Intent in;
     in.What = append ? Intent::Kind::Append : Intent::Kind::Replace;
     in.Range = GridRange(r.ClockOf(span.Start), r.ClockOf(span.End));
@@ -200,7 +260,7 @@ Intent Edit(const ModelRuler& r, const std::vector<ModelRange>& ranges, Part par
             int dx) {
     const ModelRange& old = ranges[static_cast<std::size_t>(index)];
     const RulerSpan was = Shown(r, old);
-    const RulerSpan now = EditedBlock(r, part, was, dx);
+    const RulerSpan now = HeldEdit(r, part, was, EditedBlock(r, part, was, dx));
     if (now == was) return {};
     ModelRange moved = old;
     const int delta = now.Start - was.Start;
@@ -259,7 +319,7 @@ Intent OfKeys(const ModelRuler& r, const std::vector<ModelRange>& ranges, const 
     };
     int caret = cell(g.Caret * step);
     const int anchor = caret;
-    if (g.Extend != 0) caret = cell(caret + g.Extend * step);
+    if (g.Extend != 0) caret = HeldCaret(r, anchor, cell(caret + g.Extend * step));
     switch (g.Key) {
     case VK_RETURN:
     case VK_SPACE:
@@ -287,7 +347,7 @@ struct Entry {
 };
 
 // A rule takes the ranges after the user's span took its place at `placed` and gives the index
-// of the range the span ended up in.
+// of the range the span ended up in, or -1 when it refuses the span.
 using Rule = std::function<int(const ModelRuler&, std::vector<Entry>&, int placed)>;
 
 int AllowOverlaps(const ModelRuler&, std::vector<Entry>&, int placed) {
@@ -362,8 +422,77 @@ int MergeOverlaps(const ModelRuler& r, std::vector<Entry>& list, int placed) {
     return first;
 }
 
+// Docs: it cuts away the parts of the others it covers, as a thermostat's new block does; a
+// range cut in two becomes two, the second after the first, and one it covers goes. A cut end
+// is a grid point, an end the cut leaves keeps its text. A piece shorter than the minimum
+// refuses the span.
+int TrimOverlaps(const ModelRuler& r, std::vector<Entry>& list, int placed) {
+    const ClockQuarters cut = list[static_cast<std::size_t>(placed)].Range.Arc.Quarters();
+    std::vector<Entry> out;
+    int at = -1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const ModelRange& m = list[i].Range;
+        if (static_cast<int>(i) == placed || (m.Arc.Quarters() & cut).none()) {
+            if (static_cast<int>(i) == placed) at = static_cast<int>(out.size());
+            out.push_back(list[i]);
+            continue;
+        }
+        auto isCut = [&](int k) { return cut[static_cast<std::size_t>(Mod(m.Arc.Start + k, 96))]; };
+        for (int k = 0; k < m.Arc.Length;) {
+            if (isCut(k)) {
+                ++k;
+                continue;
+            }
+            int j = k;
+            while (j < m.Arc.Length && !isCut(j)) ++j;
+            if (r.MinimumQuarters > 1 && j - k < r.MinimumQuarters) return -1;
+            ModelRange piece = GridRange(m.Arc.Start + k, m.Arc.Start + j);
+            if (k == 0) {
+                piece.StartText = m.StartText;
+                piece.StartSeconds = m.StartSeconds;
+            }
+            if (j == m.Arc.Length) {
+                piece.EndText = m.EndText;
+                piece.EndSeconds = m.EndSeconds;
+            }
+            out.push_back({piece, -1});
+            k = j;
+        }
+    }
+    list = std::move(out);
+    return at;
+}
+
+// Docs: a range that would overlap another (of any kind; touching is no overlap) is not stored.
+int ForbidOverlaps(const ModelRuler&, std::vector<Entry>& list, int placed) {
+    const ClockQuarters mine = list[static_cast<std::size_t>(placed)].Range.Arc.Quarters();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (static_cast<int>(i) != placed && (list[i].Range.Arc.Quarters() & mine).any()) return -1;
+    return placed;
+}
+
 Rule RuleOf(const ModelRuler& r) {
-    return r.MergeRanges ? Rule(MergeOverlaps) : Rule(AllowOverlaps);
+    if (r.MergeRanges) return MergeOverlaps;
+    switch (r.Overlap) {
+    case ModelOverlap::Trim:
+        return TrimOverlaps;
+    case ModelOverlap::Forbid:
+        return ForbidOverlaps;
+    default:
+        return AllowOverlaps;
+    }
+}
+
+// Docs: a range in blocked time, or shorter than the minimum, is refused.
+bool MayBeStored(const ModelRuler& r, const ModelRange& range) {
+    if ((range.Arc.Quarters() & r.Blocked).any()) return false;
+    return r.MinimumQuarters <= 1 || range.Arc.Length >= r.MinimumQuarters;
+}
+
+// Docs: one range more than the maximum is refused; an edit never is.
+bool OverTheMaximum(const ModelRuler& r, std::size_t before, std::size_t after) {
+    return r.MaximumRanges > 0 && after > static_cast<std::size_t>(r.MaximumRanges) &&
+           after > before;
 }
 
 Expected Combine(const ModelRuler& r, const std::vector<ModelRange>& ranges, const Intent& in) {
@@ -372,6 +501,11 @@ Expected Combine(const ModelRuler& r, const std::vector<ModelRange>& ranges, con
         list.push_back({ranges[i], static_cast<int>(i)});
     Expected out;
     out.MayLose = in.Over;
+    // What the rules refuse stores nothing, as a cancelled gesture.
+    const Expected refused{{}, true, {}, {}};
+    const bool stores = in.What == Intent::Kind::Replace || in.What == Intent::Kind::Append ||
+                        in.What == Intent::Kind::Change;
+    if (stores && !MayBeStored(r, in.Range)) return refused;
     switch (in.What) {
     case Intent::Kind::Nothing:
         out.Cancelled = true;
@@ -383,12 +517,14 @@ Expected Combine(const ModelRuler& r, const std::vector<ModelRange>& ranges, con
     case Intent::Kind::Append: {
         list.push_back({in.Range, -1});
         const int at = RuleOf(r)(r, list, static_cast<int>(list.size()) - 1);
+        if (at < 0 || OverTheMaximum(r, ranges.size(), list.size())) return refused;
         out.Selected = list[static_cast<std::size_t>(at)].Range.Arc;
         break;
     }
     case Intent::Kind::Change:
         list[static_cast<std::size_t>(in.Index)] = {in.Range, -1};
-        RuleOf(r)(r, list, in.Index);
+        if (RuleOf(r)(r, list, in.Index) < 0 || OverTheMaximum(r, ranges.size(), list.size()))
+            return refused;
         break;
     case Intent::Kind::Remove:
         list.erase(list.begin() + in.Index);
@@ -486,6 +622,11 @@ std::string RulerText(const ModelRuler& r) {
       << r.Width() << " x " << r.Height << "), " << (r.HalfHours ? "half-hour" : "quarter")
       << " grid" << (r.EditRanges ? ", editing" : "") << (r.MergeRanges ? ", merging" : "")
       << (r.ReadOnly ? ", read only" : "");
+    if (!r.MergeRanges && r.Overlap != ModelOverlap::Allow)
+        s << (r.Overlap == ModelOverlap::Trim ? ", trim" : ", forbid");
+    if (r.MinimumQuarters > 1) s << ", at least " << r.MinimumQuarters << " quarters";
+    if (r.MaximumRanges > 0) s << ", at most " << r.MaximumRanges << " ranges";
+    if (r.Blocked.any()) s << ", blocked " << QuartersText(r.Blocked);
     return s.str();
 }
 

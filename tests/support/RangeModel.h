@@ -11,9 +11,12 @@
 // the ruler shows.
 //
 // A gesture is applied in two parts: what the user asks for (an Intent: a new span to replace
-// the ranges or to join them, a range's new place, a removal, or nothing) and the rule that
-// combines a stored span with the others (allow overlaps, or merge). Each rule is one function;
-// a new one (trim, forbid) is one more, chosen in RuleOf.
+// the ranges or to join them, a range's new place, a removal, or nothing) and the rules of
+// storing that the stored span is held to (docs/widget.md, "Rules"): it may not lie in blocked
+// time nor be shorter than the minimum, the overlap rule combines it with the others (allow
+// overlaps, merge, trim them, or forbid it; each one function, chosen in RuleOf), and there may
+// be no more ranges than the maximum. A span the rules refuse stores nothing. Blocked time also
+// holds what the user asks for: a drag, an edge, a moved block and a key selection stop at it.
 //
 // The invariant it makes checkable: no clock time that the user did not select over, drag over
 // or remove ever leaves the stored ranges, and a cancelled gesture (Escape, a click that moves
@@ -37,6 +40,9 @@
 //   documented.
 // - A selection of a whole day or more (a drag across a ruler of 24 slots) is stored one step
 //   short of a day from its start: no texts say a whole day.
+// - The rules go by clock time as the texts say it: a trim also cuts the hours of a range the
+//   ruler does not show, Forbid refuses an overlap there, and a range an application put in
+//   blocked time stays until the user removes it, but no edit of it is stored.
 //
 // The model reads texts with the reference reader (ReferenceTime.h), not the platform's parser.
 // It takes ranges whose four texts name clock times up to 23:45; a text that names none, or a
@@ -89,6 +95,10 @@ std::optional<std::vector<ModelRange>> ReadRanges(const std::vector<std::string>
 // The clock time the ranges hold together.
 ClockQuarters HeldTime(const std::vector<ModelRange>& ranges);
 
+// What a stored range does to the others it overlaps while MergeRanges is off (with it on, they
+// join): they stay, it cuts away what it covers of them, or it is not stored.
+enum class ModelOverlap { Allow, Trim, Forbid };
+
 // The ruler as the model sees it, its width following the width rule: QuarterPixels columns a
 // quarter, quarter q starting at column 2 + q x QuarterPixels.
 struct ModelRuler {
@@ -101,6 +111,12 @@ struct ModelRuler {
     bool MergeRanges = false;
     // Read only (Dayrule.h): the mouse and the keys change no range.
     bool ReadOnly = false;
+    // The rules of storing: the overlap rule while MergeRanges is off, the shortest range in
+    // quarters, the most ranges (0: no limit) and the clock time where no range may lie.
+    ModelOverlap Overlap = ModelOverlap::Allow;
+    int MinimumQuarters = 1;
+    int MaximumRanges = 0;
+    ClockQuarters Blocked;
 
     int Width() const { return 4 + 4 * Slots * QuarterPixels; }
     int Quarters() const { return 4 * Slots; }
@@ -109,6 +125,8 @@ struct ModelRuler {
     // The clock quarter that ruler quarter q (counted from StartHour) stands for.
     int ClockOf(int q) const;
     bool PassesMidnight() const { return StartHour + Slots > 24; }
+    // Whether ruler quarter q lies in blocked time.
+    bool BlockedAt(int q) const { return Blocked[static_cast<std::size_t>(ClockOf(q))]; }
     // Row 45 of the demo's height: the selection band, where editing presses take blocks.
     int BandRow() const { return Height - Height / 3 + 6; }
 };

@@ -62,9 +62,27 @@ ModelCase RandomCase(Choices& choose, const CaseLimits& limits) {
     r.EditRanges = choose.Chance(70);
     r.MergeRanges = choose.Chance(50);
     r.ReadOnly = choose.Chance(8);
+    RandomRules(choose, r);
     c.Focused = choose.Chance(50);
     RandomLists(choose, c, limits.MaxRanges);
     return c;
+}
+
+void RandomRules(Choices& choose, ModelRuler& r) {
+    static const ModelOverlap kOverlaps[] = {ModelOverlap::Allow, ModelOverlap::Allow,
+                                             ModelOverlap::Trim, ModelOverlap::Forbid};
+    r.Overlap = kOverlaps[choose.Between(0, 3)];
+    r.MinimumQuarters = choose.Chance(75) ? 1 : choose.Between(2, 6);
+    r.MaximumRanges = choose.Chance(75) ? 0 : choose.Between(1, 5);
+    r.Blocked.reset();
+    if (choose.Chance(50)) return;
+    for (int n = choose.Between(1, 2); n > 0; --n) {
+        // Mostly on the ruler, now and then anywhere on the clock.
+        const int start = choose.Chance(80) ? 4 * r.StartHour + choose.Between(0, r.Quarters())
+                                            : choose.Between(0, 95);
+        for (int i = choose.Between(1, 12); i > 0; --i)
+            r.Blocked.set(static_cast<std::size_t>((start + i - 1) % kDayQuarters));
+    }
 }
 
 void RandomLists(Choices& choose, ModelCase& c, int maxRanges) {
@@ -193,6 +211,7 @@ ModelRun::ModelRun(const ModelCase& c)
     r.SetEditRanges(FShape.EditRanges);
     r.SetMergeRanges(FShape.MergeRanges);
     r.SetReadOnly(FShape.ReadOnly);
+    ApplyRules();
     for (const std::string& s : c.Starts) r.SelectedStart()->Add(s);
     for (const std::string& e : c.Ends) r.SelectedEnd()->Add(e);
     r.SetFocused(c.Focused);
@@ -268,7 +287,32 @@ void ModelRun::SetSwitches(bool editRanges, bool mergeRanges, bool halfHours, bo
     FRuler->SetMergeRanges(mergeRanges);
     FRuler->SetHalfHourIncrements(halfHours);
     FRuler->SetReadOnly(readOnly);
+    // Merging off leaves the ruler's overlap rule Allow: the shape's own goes back.
+    ApplyRules();
     PaintAll();
+}
+
+void ModelRun::SetRules(const ModelRuler& rules) {
+    FShape.Overlap = rules.Overlap;
+    FShape.MinimumQuarters = rules.MinimumQuarters;
+    FShape.MaximumRanges = rules.MaximumRanges;
+    FShape.Blocked = rules.Blocked;
+    ApplyRules();
+    PaintAll();
+}
+
+void ModelRun::ApplyRules() {
+    TRangeRules rules;
+    if (FShape.MergeRanges)
+        rules.Overlap = TOverlapRule::Merge;
+    else if (FShape.Overlap == ModelOverlap::Trim)
+        rules.Overlap = TOverlapRule::Trim;
+    else if (FShape.Overlap == ModelOverlap::Forbid)
+        rules.Overlap = TOverlapRule::Forbid;
+    rules.MinimumQuarters = FShape.MinimumQuarters;
+    rules.MaximumRanges = FShape.MaximumRanges;
+    rules.Blocked = FShape.Blocked;
+    FRuler->SetRules(rules);
 }
 
 void ModelRun::SetLists(const std::vector<std::string>& starts,

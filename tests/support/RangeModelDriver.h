@@ -46,6 +46,9 @@ struct CaseLimits {
 
 // A ruler within the limits and its ranges.
 ModelCase RandomCase(Choices& choose, const CaseLimits& limits = {});
+// Rules of storing for the ruler, most of the time none: the overlap rule (with merging off),
+// a minimum and a maximum, and blocked time on the ruler or near it.
+void RandomRules(Choices& choose, ModelRuler& ruler);
 // Up to `maxRanges` ranges for the case's ruler, many of them past midnight, past the ruler's
 // end or begun before its start, in its lists' place.
 void RandomLists(Choices& choose, ModelCase& c, int maxRanges);
@@ -81,11 +84,16 @@ public:
 
     // Switches, as an application would, and the paint they ask for.
     void SetSwitches(bool editRanges, bool mergeRanges, bool halfHours, bool readOnly);
+    // The rules of storing of `rules` (its overlap rule, minimum, maximum and blocked time), as
+    // an application would set them, and the paint they ask for.
+    void SetRules(const ModelRuler& rules);
     // Replaces the lists, as an application would, and asks for the paint.
     void SetLists(const std::vector<std::string>& starts, const std::vector<std::string>& ends);
 
 private:
     void Key(Word key, TShiftState shift);
+    // The shape's rules, on the ruler.
+    void ApplyRules();
     std::unique_ptr<TDayrule> FRuler;
     ModelRuler FShape;
     int FChanges = 0;

@@ -500,4 +500,14 @@ TEST_F(WidgetAccessible, DisablingIsAnnouncedAsAStateChange) {
     EXPECT_TRUE(Of(ruler)->state().disabled);
 }
 
+// A new table of kinds names the ranges anew: the value a screen reader reads is told again.
+TEST_F(WidgetAccessible, ANewTableOfKindsIsHeardInTheValue) {
+    RulerWindow window(772);
+    DayruleWidget& ruler = window.Ruler();
+    ASSERT_TRUE(ruler.addRange(QTime(1, 0), QTime(2, 0)));
+    Events().clear();
+    ASSERT_TRUE(ruler.setKinds({DayruleKind("Comfort")}));
+    EXPECT_EQ(LastText(ruler), "01:00 to 02:00, Comfort");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/CaseName.h"
 
 #include <QApplication>
+#include <dayrule/DayruleWeekWidget.h>
 #include <QFile>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -146,27 +147,34 @@ TEST(WidgetProperties, APointSizeBecomesPixels) {
     EXPECT_EQ(w.dateTextFont().pixelSize(), 12);
 }
 
-// Every property and every signal the widget adds to QWidget is documented by name.
-TEST(WidgetProperties, TheReferenceNamesEveryPropertyAndSignal) {
-    QFile doc(DAYRULE_WIDGET_DOC);
-    ASSERT_TRUE(doc.open(QIODevice::ReadOnly)) << DAYRULE_WIDGET_DOC;
+// Every property and every signal a widget adds to QWidget is documented by name in its page.
+void ExpectDocumented(const QMetaObject& mo, const char* path) {
+    QFile doc(path);
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly)) << path;
     const QString text = QString::fromUtf8(doc.readAll());
-    const QMetaObject& mo = DayruleWidget::staticMetaObject;
     int properties = 0, signalCount = 0;
     for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i, ++properties) {
         const QString name = QString::fromLatin1(mo.property(i).name());
-        EXPECT_TRUE(text.contains("`" + name + "`")) << "property " << name.toStdString();
+        EXPECT_TRUE(text.contains("`" + name + "`")) << path << ": property " << name.toStdString();
     }
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
         const QMetaMethod m = mo.method(i);
         if (m.methodType() != QMetaMethod::Signal) continue;
         ++signalCount;
         const QString name = QString::fromLatin1(m.name());
-        EXPECT_TRUE(text.contains("`" + name + "(")) << "signal " << name.toStdString();
+        EXPECT_TRUE(text.contains("`" + name + "(")) << path << ": signal " << name.toStdString();
     }
     // The meta-object was read at all.
     EXPECT_GT(properties, 10);
     EXPECT_GT(signalCount, 10);
+}
+
+TEST(WidgetProperties, TheReferenceNamesEveryPropertyAndSignal) {
+    ExpectDocumented(DayruleWidget::staticMetaObject, DAYRULE_WIDGET_DOC);
+}
+
+TEST(WidgetProperties, TheWeeksReferenceNamesEveryPropertyAndSignal) {
+    ExpectDocumented(DayruleWeekWidget::staticMetaObject, DAYRULE_WEEK_DOC);
 }
 
 } // namespace

@@ -135,7 +135,9 @@ TEST_P(WidgetTouch, DrivesTheRulersOwnGestures) {
     EXPECT_EQ(changed.count(), c.Changes);
     EXPECT_EQ(selected.count(), c.Selections);
     // Nothing stored, nothing left on the screen: no band, no block.
-    if (c.Changes == 0 && c.Selections == 0) EXPECT_EQ(window.Shown(), before);
+    if (c.Changes == 0 && c.Selections == 0) {
+        EXPECT_EQ(window.Shown(), before);
+    }
     // And what the gestures drew is on the screen: nothing waits to be presented.
     EXPECT_EQ(DayruleWidgetPrivate::Of(ruler).Ruler().Surface().DirtyArea(), vcl::TRect{});
 }

@@ -80,6 +80,25 @@ QString DayruleResult::message() const {
         what = QCoreApplication::translate("DayruleResult", "more kinds than a schedule keeps (%1)")
                    .arg(DayruleSchedule::MaxKinds);
         break;
+    case BlockedTime:
+        //: Why a range was refused: it lies in time the application blocked (a lunch hour).
+        what = QCoreApplication::translate("DayruleResult", "it lies in blocked time");
+        break;
+    case TooShort:
+        //: Why a range was refused: it, or what trimming it off would leave of another range, is
+        //: shorter than the shortest range the application allows.
+        what = QCoreApplication::translate(
+            "DayruleResult", "it, or what it leaves of another range, is shorter than the minimum");
+        break;
+    case RangeLimit:
+        //: Why a range was refused: the application allows no more ranges.
+        what = QCoreApplication::translate("DayruleResult",
+                                           "one range more than the most the ruler keeps");
+        break;
+    case Overlap:
+        //: Why a range was refused: it overlaps another, and the application forbids overlaps.
+        what = QCoreApplication::translate("DayruleResult", "it overlaps another range");
+        break;
     }
     if (m_index < 0) return what;
     if (names == Names::Kind)

@@ -1,12 +1,12 @@
 // The week of ranges with kinds, and its conversions.
 #include "dayrule/DayruleSchedule.h"
 
+#include "KindTable.h"
 #include "QuarterGrid.h"
 #include "StreamVersion.h"
 
 #include <QDataStream>
 #include <QDebug>
-#include <QSet>
 #include <array>
 
 class DayruleSchedulePrivate : public QSharedData {
@@ -26,9 +26,7 @@ int DayIndex(Qt::DayOfWeek day) {
     return static_cast<int>(day) - 1;
 }
 
-bool HasKind(const QList<DayruleKind>& kinds, int kind) {
-    return kind == 0 || (kind > 0 && kind < kinds.size());
-}
+using dayrule_schedule::HasKind;
 
 // The ranges as the schedule keeps them, rounded to their quarters, or why one is refused.
 DayruleResult RoundRanges(const QList<DayruleRange>& ranges, const QList<DayruleKind>& kinds,
@@ -120,15 +118,7 @@ QList<DayruleKind> DayruleSchedule::kinds() const {
 }
 
 DayruleResult DayruleSchedule::setKinds(const QList<DayruleKind>& kinds) {
-    if (kinds.size() > MaxKinds) return DayruleResult(DayruleResult::TooManyKinds);
-    QSet<QString> names;
-    for (int i = 0; i < kinds.size(); ++i) {
-        const QString& name = kinds[i].name;
-        if (name.isEmpty() || name.size() > DayruleKind::MaxNameLength)
-            return DayruleResult(DayruleResult::BadKindName, i);
-        if (names.contains(name)) return DayruleResult(DayruleResult::DuplicateKind, i);
-        names.insert(name);
-    }
+    if (const DayruleResult table = dayrule_schedule::CheckKindTable(kinds); !table) return table;
     for (const QList<DayruleRange>& day : std::as_const(d)->days)
         for (const DayruleRange& range : day)
             if (!HasKind(kinds, range.kind))

@@ -78,6 +78,129 @@
         <extracomment>A refusal of one kind: %1 is its kind number, %2 the reason.</extracomment>
         <translation>Art %1: %2</translation>
     </message>
+    <message>
+        <source>it lies in blocked time</source>
+        <extracomment>Why a range was refused: it lies in time the application blocked (a lunch hour).</extracomment>
+        <translation>er liegt in gesperrter Zeit</translation>
+    </message>
+    <message>
+        <source>it, or what it leaves of another range, is shorter than the minimum</source>
+        <extracomment>Why a range was refused: it, or what trimming it off would leave of another range, is shorter than the shortest range the application allows.</extracomment>
+        <translation>er, oder was er von einem anderen Bereich übrig lässt, ist kürzer als das Minimum</translation>
+    </message>
+    <message>
+        <source>one range more than the most the ruler keeps</source>
+        <extracomment>Why a range was refused: the application allows no more ranges.</extracomment>
+        <translation>ein Bereich mehr, als die Zeitleiste höchstens aufnimmt</translation>
+    </message>
+    <message>
+        <source>it overlaps another range</source>
+        <extracomment>Why a range was refused: it overlaps another, and the application forbids overlaps.</extracomment>
+        <translation>er überschneidet einen anderen Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>DayruleWeekWidget</name>
+    <message>
+        <source>Copy %1 &amp;to</source>
+        <extracomment>The context menu&apos;s submenu: copy a day&apos;s ranges (%1, &quot;Monday&quot;) to the days chosen in it.</extracomment>
+        <translation>%1 kopieren &amp;nach</translation>
+    </message>
+    <message>
+        <source>&amp;Every other day</source>
+        <extracomment>In the submenu &quot;Copy Monday to&quot;: every other day shown.</extracomment>
+        <translation>&amp;Jeden anderen Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The context menu: copy the day&apos;s ranges to the clipboard.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <extracomment>The context menu: copy the day&apos;s ranges to the clipboard, then remove them.</extracomment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>The context menu: the copied day&apos;s ranges in place of this day&apos;s.</extracomment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear %1</source>
+        <extracomment>The context menu: remove every range of the day (%1, &quot;Monday&quot;).</extracomment>
+        <translation>%1 &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear &amp;every day</source>
+        <extracomment>The context menu: remove every range of every day.</extracomment>
+        <translation>Alle &amp;Tage leeren</translation>
+    </message>
+    <message>
+        <source>Add %1 to %2</source>
+        <extracomment>An undo step: a range (%1, &quot;09:00-10:30&quot;) added to the ranges of one or more days (%2, &quot;Monday&quot;, or &quot;Monday, Tuesday and Wednesday&quot;).</extracomment>
+        <translation>%1 zu %2 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Set the ranges of %1</source>
+        <extracomment>An undo step: the application replaced the ranges of a day (%1, &quot;Monday&quot;).</extracomment>
+        <translation>Bereiche von %1 setzen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2</source>
+        <extracomment>An undo step: a range (%1, &quot;09:00-10:30&quot;) removed from a day (%2, &quot;Monday&quot;).</extracomment>
+        <translation>%1 aus %2 entfernen</translation>
+    </message>
+    <message>
+        <source>Set the week</source>
+        <extracomment>An undo step: the application replaced the ranges of every day.</extracomment>
+        <translation>Woche setzen</translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <extracomment>An undo step: a day&apos;s ranges (%1, &quot;Monday&quot;) copied to other days (%2, &quot;Tuesday and Wednesday&quot;).</extracomment>
+        <translation>%1 nach %2 kopieren</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <extracomment>An undo step: every range of a day (%1, &quot;Monday&quot;) removed.</extracomment>
+        <translation>%1 leeren</translation>
+    </message>
+    <message>
+        <source>Clear every day</source>
+        <extracomment>An undo step: every range of every day removed.</extracomment>
+        <translation>Alle Tage leeren</translation>
+    </message>
+    <message>
+        <source>Paste onto %1</source>
+        <extracomment>An undo step: a copied day&apos;s ranges put in place of a day&apos;s own (%1, &quot;Monday&quot;).</extracomment>
+        <translation>In %1 einfügen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tooltip: what the rules refused (%2, a sentence) on a day (%1, &quot;Wednesday&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <extracomment>An undo step: the user resized, moved or removed a range of a day (%1, &quot;Monday&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Select %1 on %2</source>
+        <extracomment>An undo step: a range the user dragged (%1, &quot;09:00-17:00&quot;) put in place of the ranges of the days the drag covered (%2, &quot;Monday, Tuesday and Wednesday&quot;).</extracomment>
+        <translation>%1 am %2 wählen</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <extracomment>What a screen reader calls the week widget, a table of days and their ranges.</extracomment>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Range %1</source>
+        <extracomment>A screen reader&apos;s name of a column of the week&apos;s table: its ranges&apos; place in their day (%1 counts from 1).</extracomment>
+        <translation>Bereich %1</translation>
+    </message>
 </context>
 <context>
     <name>DayruleWidget</name>
@@ -125,6 +248,65 @@
         <source>Time ruler</source>
         <extracomment>What a screen reader calls the ruler, a list of time ranges.</extracomment>
         <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Blocked %1 - %2</source>
+        <extracomment>A tooltip over time where no range may lie: its first and last time.</extracomment>
+        <translation>Gesperrt %1 - %2</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <extracomment>An undo step: a new range, %1, in place of the others.</extracomment>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>An undo step: a range, %1 (&quot;09:00-10:30&quot;), added to the others.</extracomment>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Resize %1 to %2</source>
+        <extracomment>An undo step: an edge of range %1 dragged, making it %2.</extracomment>
+        <translation>Größe von %1 auf %2 ändern</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <extracomment>An undo step: range %1 moved along the ruler to %2.</extracomment>
+        <translation>%1 nach %2 verschieben</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>An undo step: range %1 removed.</extracomment>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1, merged into %2</source>
+        <extracomment>An undo step, %1, whose range joined the ranges it touched into %2.</extracomment>
+        <translation>%1, zusammengefügt zu %2</translation>
+    </message>
+    <message>
+        <source>%1, trimming another range</source>
+        <extracomment>An undo step, %1, whose range cut away a part of one other range.</extracomment>
+        <translation>%1, einen anderen Bereich gekürzt</translation>
+    </message>
+    <message>
+        <source>%1, trimming %2 ranges</source>
+        <extracomment>An undo step, %1, whose range cut away parts of %2 other ranges.</extracomment>
+        <translation>%1, %2 Bereiche gekürzt</translation>
+    </message>
+    <message>
+        <source>Set ranges</source>
+        <extracomment>An undo step: the application replaced all ranges.</extracomment>
+        <translation>Bereiche setzen</translation>
+    </message>
+    <message>
+        <source>Clear ranges</source>
+        <translation>Bereiche leeren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A range&apos;s times and the name of its kind, as a screen reader and the tooltips say them: %1 the times (&quot;09:00 to 10:30&quot;), %2 the kind (&quot;Comfort&quot;).</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

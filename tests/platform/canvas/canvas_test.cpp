@@ -301,6 +301,7 @@ struct PatternCase {
     TPenMode Mode;
     TBrushStyle Brush;
     Rows Expected; // columns 0..9, rows 0..6 after Rectangle(1, 1, 9, 6) with a dotted pen
+    TPenStyle Pen = psDot;
 };
 // The outline is walked clockwise from the top-left corner: top edge left to right, right edge
 // down, bottom edge right to left, left edge up; the pattern runs on round the corners. Inside,
@@ -342,6 +343,32 @@ const PatternCase kPatterns[] = {
          ".#...###..",
          "..........",
      }},
+    // The two halves of the row above: each leaves alone exactly what the other draws.
+    {"pmNot with a clear brush inverts the outline's dots only",
+     pmNot,
+     bsClear,
+     {
+         "..........",
+         ".###...##.",
+         "........#.",
+         ".#........",
+         ".#........",
+         ".#...###..",
+         "..........",
+     }},
+    {"pmNot with a clear pen inverts the hatch inside only",
+     pmNot,
+     bsBDiagonal,
+     {
+         "..........",
+         "..........",
+         "......#...",
+         ".....#....",
+         "....#.....",
+         "..........",
+         "..........",
+     },
+     psClear},
     {"pmNot with a solid brush inverts the whole figure",
      pmNot,
      bsSolid,
@@ -360,7 +387,7 @@ class PatternTest : public CanvasTest, public ::testing::WithParamInterface<Patt
 
 TEST_P(PatternTest, DottedRectangle) {
     const PatternCase& c = GetParam();
-    Canvas.Pen.Style = psDot;
+    Canvas.Pen.Style = c.Pen;
     Canvas.Pen.Mode = c.Mode;
     Canvas.Brush.Style = c.Brush;
     Canvas.Rectangle(1, 1, 9, 6);

@@ -45,6 +45,15 @@ public:
         KindInUse,
         // setKinds: more kinds than a schedule keeps (DayruleSchedule::MaxKinds).
         TooManyKinds,
+        // The range would lie in blocked time; for setBlockedRanges, a stored range lies in the
+        // time to block.
+        BlockedTime,
+        // The range, or what a trim would leave of another, is shorter than the minimum length.
+        TooShort,
+        // One range more than the maximum number of ranges.
+        RangeLimit,
+        // The overlap rule forbids the range: it overlaps another.
+        Overlap,
     };
     Q_ENUM(Error)
 

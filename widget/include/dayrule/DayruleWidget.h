@@ -12,6 +12,7 @@
 //
 // This header includes Qt only; the ruler behind it stays private.
 
+#include "dayrule/DayruleKind.h"
 #include "dayrule/DayruleRange.h"
 #include "dayrule/DayruleResult.h"
 
@@ -24,6 +25,10 @@
 #include <QTime>
 #include <QWidget>
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+class QUndoStack;
+QT_END_NAMESPACE
 
 class DayruleWidgetPrivate;
 
@@ -61,8 +66,32 @@ class DayruleWidget : public QWidget {
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     Q_PROPERTY(bool invertedAppearance READ invertedAppearance WRITE setInvertedAppearance NOTIFY
                    invertedAppearanceChanged)
+    Q_PROPERTY(QList<DayruleKind> kinds READ kinds NOTIFY kindsChanged)
+    Q_PROPERTY(int currentKind READ currentKind WRITE setCurrentKind NOTIFY currentKindChanged)
+    Q_PROPERTY(QList<DayruleRange> blockedRanges READ blockedRanges NOTIFY blockedRangesChanged)
+    Q_PROPERTY(
+        int minimumLength READ minimumLength WRITE setMinimumLength NOTIFY minimumLengthChanged)
+    Q_PROPERTY(
+        int maximumRanges READ maximumRanges WRITE setMaximumRanges NOTIFY maximumRangesChanged)
+    Q_PROPERTY(
+        OverlapRule overlapRule READ overlapRule WRITE setOverlapRule NOTIFY overlapRuleChanged)
+    Q_PROPERTY(
+        bool undoableCalls READ undoableCalls WRITE setUndoableCalls NOTIFY undoableCallsChanged)
 
 public:
+    // What a range the user or a call stores does to the ranges it overlaps.
+    enum class OverlapRule {
+        // They stay as they are, overlapping: the designed behaviour.
+        Allow,
+        // It joins the ranges of its kind that it overlaps or touches into one (mergeRanges).
+        Merge,
+        // It cuts away the parts of the others it covers; a range cut in two becomes two.
+        Trim,
+        // A range that would overlap another is not stored.
+        Forbid,
+    };
+    Q_ENUM(OverlapRule)
+
     explicit DayruleWidget(QWidget* parent = nullptr);
     ~DayruleWidget() override;
 
@@ -120,6 +149,38 @@ public:
     DayruleResult addRange(QTime start, QTime end) { return addRange(DayruleRange(start, end)); }
     DayruleResult removeRange(int index);
 
+    // Kinds of range: a name and a colour each, range.kind being the index. Empty: every range
+    // is of kind 0, drawn in selectedColor (as is a kind without a colour of its own). Refused
+    // when a name is empty, too long or repeated, or when a stored range's kind would lose its
+    // entry.
+    QList<DayruleKind> kinds() const;
+    DayruleResult setKinds(const QList<DayruleKind>& kinds);
+    // The kind of the ranges the user selects from now on; 0 by default.
+    int currentKind() const;
+
+    // Time where no range may lie, drawn as a hatch over the band: gestures stop at it and calls
+    // that would store a range in it are refused. Refused when a stored range lies in it.
+    QList<DayruleRange> blockedRanges() const;
+    DayruleResult setBlockedRanges(const QList<DayruleRange>& ranges);
+
+    // The rules every range the user or a call stores is held to: the shortest range in quarter
+    // hours (1 to 95; 1 by default), the most ranges (0, the default, for no limit) and the
+    // overlap rule (Allow by default). A gesture they refuse stores nothing and raises
+    // rangeRefused; a call they refuse says why in its result. They change no stored range.
+    int minimumLength() const;
+    int maximumRanges() const;
+    OverlapRule overlapRule() const;
+
+    // Undo: every change the user makes to the ranges pushes one command onto the stack, whose
+    // undo and redo put the ranges and their kinds back; Ctrl+Z and Ctrl+Shift+Z on the focused
+    // widget undo and redo. Without a stack (the default) nothing is kept. The widget does not
+    // own the stack; it may be shared with other editors of the application.
+    QUndoStack* undoStack() const;
+    void setUndoStack(QUndoStack* stack);
+    // Whether the calls that change ranges (setRanges, addRange, removeRange, clearRanges,
+    // setRangeTexts) push commands too; off by default, so that loading ranges is no step to undo.
+    bool undoableCalls() const;
+
     // The ranges as clock texts, line i of both lists being range i ("09:15", "01:30 PM").
     QStringList startTexts() const;
     QStringList endTexts() const;
@@ -153,6 +214,13 @@ public Q_SLOTS:
     void setReadOnly(bool on);
     void setInvertedAppearance(bool on);
     void clearRanges();
+    // A kind without an entry in kinds() (other than 0) is ignored.
+    void setCurrentKind(int kind);
+    void clearBlockedRanges();
+    void setMinimumLength(int quarters);
+    void setMaximumRanges(int count);
+    void setOverlapRule(DayruleWidget::OverlapRule rule);
+    void setUndoableCalls(bool on);
 
 Q_SIGNALS:
     void timeSlotsChanged(int count);
@@ -182,6 +250,16 @@ Q_SIGNALS:
     // The user finished a drag that selected a new range: the range stored (with mergeRanges, the
     // one it joined into), and whether it was added to the others. Not for edits and removals.
     void rangeSelected(QTime start, QTime end, bool appended);
+    void kindsChanged();
+    void currentKindChanged(int kind);
+    void blockedRangesChanged();
+    void minimumLengthChanged(int quarters);
+    void maximumRangesChanged(int count);
+    void overlapRuleChanged(DayruleWidget::OverlapRule rule);
+    void undoableCallsChanged(bool on);
+    // The rules refused what the user asked to store (a drag, an edit, Enter): nothing was
+    // stored, the widget beeped and shows the result's message as a tooltip.
+    void rangeRefused(const DayruleResult& result);
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers shared by the ruler's painting and its mouse selection.
+// The slot's tick columns and the vertical lines that ticks and the band's edges are drawn
+// with, where the time axis puts them on the screen; shared by the paint and the band.
 
 #include "Dayrule/RulerGeometry.h"
 #include "platform/canvas/Canvas.h"
