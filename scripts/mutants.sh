@@ -25,7 +25,7 @@
 #   listed, with its reason, in scripts/mutants-equivalent.txt (same form as the table, without
 #   `fault`); listed ones are not run. The check fails on any unlisted survivor.
 #
-#   What is sampled, and why: there are some 5,800 generated mutants, 5 to 100 s each on two
+#   What is sampled, and why: there are some 7,000 generated mutants, 5 to 100 s each on two
 #   cores (a header included by many files costs most), many hours in all; CI has room for
 #   about 15 minutes of them. So CI fills a budget (--budget, 900 s by default) of each mutant's
 #   cost estimated from the tree alone (4 s to link and test, and 1.6 s for every compiled file
