@@ -31,7 +31,8 @@ OWN_PROGRAM = (("platform/qt/", ("qt_host_tests", "hidpi_tests")), ("platform/",
                ("demo/", ("demo_tests",)))
 END_TO_END = (("demo/dayrule-demo", ("e2e.DemoWindow",)),
               ("examples/dayrule-example", ("e2e.Example", "e2e.ExampleKeys",
-                                            "e2e.ExampleAccessible")))
+                                            "e2e.ExampleSchedule", "e2e.ExampleAccessible")),
+              ("examples/week/dayrule-week-example", ("e2e.WeekExample",)))
 # The table's faults also run the demo window's end-to-end test, as they always have.
 TABLE_END_TO_END = ("e2e.DemoWindow",)
 

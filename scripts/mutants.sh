@@ -20,12 +20,12 @@
 #   program by program (only the programs built from the mutated file), the program that tests
 #   the file's folder first and the others fastest first, each stopping at its first failing
 #   test and given six times its unmutated time (at least 30 s); when all pass, the end-to-end
-#   tests of the demo or the example, where they are built from the file. A mutant that does
-#   not build is counted apart. A survivor is either killed by a new test or listed, with its
-#   reason, in scripts/mutants-equivalent.txt (same form as the table, without `fault`);
-#   listed ones are not run. The check fails on any unlisted survivor.
+#   tests of the demo, the example or the week example, where they are built from the file. A
+#   mutant that does not build is counted apart. A survivor is either killed by a new test or
+#   listed, with its reason, in scripts/mutants-equivalent.txt (same form as the table, without
+#   `fault`); listed ones are not run. The check fails on any unlisted survivor.
 #
-#   What is sampled, and why: there are some 5,600 generated mutants, 5 to 100 s each on two
+#   What is sampled, and why: there are some 7,000 generated mutants, 5 to 100 s each on two
 #   cores (a header included by many files costs most), many hours in all; CI has room for
 #   about 15 minutes of them. So CI fills a budget (--budget, 900 s by default) of each mutant's
 #   cost estimated from the tree alone (4 s to link and test, and 1.6 s for every compiled file

@@ -104,30 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"a digit separator reads as a digit", "9515", -1, '5'}),
     vcl::testing::CaseName());
 
-// The one look at "hh:mm" must answer as the parser does on every text of its length, not only
-// on the table's: every five-character text over digits, both separators' neighbours in the
-// character table (':' is '0' + 10, ';' is '0' + 11), a blank, a letter and a slash (below '0'),
-// under the usual separator and under a digit one, which the look leaves to the parser. Each
-// text is a view into a longer buffer, so that a look past its end reads a digit.
+// The one look at "hh:mm" must answer as the parser does on every text of its length or one
+// shorter, not only on the table's: every text of four and five characters over digits, both
+// separators' neighbours in the character table (':' is '0' + 10, ';' is '0' + 11), a blank, a
+// letter and a slash (below '0'), under the usual separator and under a digit one, which the look
+// leaves to the parser. Each text is a view into a longer buffer, so that a look past its end
+// reads a digit.
 TEST(ClockTextEveryShortText, ReadsAsTheTimeParserDoes) {
     const std::string alphabet = "0123459:; a/";
+    const std::size_t n = alphabet.size();
     for (const char separator : {':', '9', ';'}) {
         ResetFormatSettings();
         FormatSettings.TimeSeparator = separator;
-        std::string buffer = "000007";
-        int mismatches = 0;
-        const std::size_t n = alphabet.size();
-        for (std::size_t code = 0; code < n * n * n * n * n && mismatches < 5; ++code) {
-            std::size_t rest = code;
-            for (int i = 0; i < 5; ++i, rest /= n)
-                buffer[static_cast<std::size_t>(i)] = alphabet[rest % n];
-            const std::string_view text(buffer.data(), 5);
-            int parsed = -1;
-            if (!TryStrToTimeMs(text, parsed)) parsed = -1;
-            if (ClockMs(text) != parsed) {
-                ++mismatches;
-                ADD_FAILURE() << "\"" << text << "\" with separator '" << separator << "': ClockMs "
-                              << ClockMs(text) << ", the parser " << parsed;
+        for (const std::size_t length : {4U, 5U}) {
+            std::string buffer = "0000077";
+            std::size_t count = 1;
+            for (std::size_t i = 0; i < length; ++i) count *= n;
+            int mismatches = 0;
+            for (std::size_t code = 0; code < count && mismatches < 5; ++code) {
+                std::size_t rest = code;
+                for (std::size_t i = 0; i < length; ++i, rest /= n) buffer[i] = alphabet[rest % n];
+                const std::string_view text(buffer.data(), length);
+                int parsed = -1;
+                if (!TryStrToTimeMs(text, parsed)) parsed = -1;
+                if (ClockMs(text) != parsed) {
+                    ++mismatches;
+                    ADD_FAILURE() << "\"" << text << "\" with separator '" << separator
+                                  << "': ClockMs " << ClockMs(text) << ", the parser " << parsed;
+                }
             }
         }
     }

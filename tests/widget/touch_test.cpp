@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QToolTip>
 #include <QTouchEvent>
 #include <gtest/gtest.h>
 #include <map>
@@ -34,6 +35,20 @@ QPointingDevice* TouchScreen() {
 constexpr int kHoldMs = 60;
 // And the distance a finger moves before its press is a drag.
 constexpr int kDragDistance = 10;
+
+// The short press-and-hold time while it lives.
+class ShortHold {
+public:
+    ShortHold() : FOld(QGuiApplication::styleHints()->mousePressAndHoldInterval()) {
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
+    }
+    ~ShortHold() { QGuiApplication::styleHints()->setMousePressAndHoldInterval(FOld); }
+    ShortHold(const ShortHold&) = delete;
+    ShortHold& operator=(const ShortHold&) = delete;
+
+private:
+    int FOld;
+};
 
 struct Step {
     // Roll: the finger lifts where it is and the next finger (Finger + 1) goes down at X, in one
@@ -283,15 +298,31 @@ TEST(WidgetTouchShape, ARemovalUnderTheMousePointerChangesItsShape) {
     QTest::mouseMove(&ruler, {98, 45});
     ASSERT_TRUE(ruler.testAttribute(Qt::WA_SetCursor));
     ASSERT_NE(ruler.cursor().shape(), Qt::IBeamCursor) << "over the block";
-    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
-    QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
-    QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(98, 45));
-    QTest::qWait(3 * kHoldMs);
-    QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(98, 45));
-    Pump();
-    QGuiApplication::styleHints()->setMousePressAndHoldInterval(hold);
+    {
+        const ShortHold hold;
+        QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(98, 45));
+        QTest::qWait(3 * kHoldMs);
+        QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(98, 45));
+        Pump();
+    }
     ASSERT_EQ(ruler.ranges(), kNone);
     EXPECT_EQ(ruler.cursor().shape(), Qt::IBeamCursor);
+}
+
+// A drag's tip says what a release would store: a cancelled touch stores nothing, and its tip goes.
+TEST(WidgetTouchTip, ACancelledDragTakesItsTipAway) {
+    RulerWindow window{772};
+    DayruleWidget& ruler = window.Ruler();
+    QToolTip::hideText();
+    QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(100, 45));
+    QTest::touchEvent(&ruler, TouchScreen()).move(0, QPoint(200, 45));
+    Pump();
+    ASSERT_TRUE(QToolTip::isVisible()) << "the drag's tip";
+    QTouchEvent cancel(QEvent::TouchCancel, TouchScreen());
+    QApplication::sendEvent(&ruler, &cancel);
+    // Qt takes a tip away after a short delay.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(ruler.ranges(), kNone);
 }
 
 // A read-only widget takes a finger as it takes the mouse: nothing the finger does changes the
@@ -303,8 +334,7 @@ TEST(WidgetTouchReadOnly, AFingerChangesNothing) {
     ASSERT_TRUE(ruler.setRanges(kOneToTwo));
     ruler.setReadOnly(true);
     QSignalSpy changed(&ruler, &DayruleWidget::rangesChanged);
-    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
-    QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
+    const ShortHold hold;
     QTest::touchEvent(&ruler, TouchScreen()).press(0, QPoint(300, 45));
     QTest::touchEvent(&ruler, TouchScreen()).move(0, QPoint(350, 45));
     QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(350, 45));
@@ -312,7 +342,6 @@ TEST(WidgetTouchReadOnly, AFingerChangesNothing) {
     QTest::qWait(3 * kHoldMs);
     QTest::touchEvent(&ruler, TouchScreen()).release(0, QPoint(98, 45));
     Pump();
-    QGuiApplication::styleHints()->setMousePressAndHoldInterval(hold);
     EXPECT_EQ(ruler.ranges(), kOneToTwo);
     EXPECT_EQ(changed.count(), 0);
 }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -184,7 +185,7 @@ TEST(WidgetAtARatioOf125, ARulerThatNarrowsInPlaceRepaintsTheColumnsItLeft) {
     window.Ruler().removeEventFilter(&areas);
     ASSERT_EQ(window.Inside().Width(), 816);
     ASSERT_EQ(window.Inside().Left(), 0);
-    EXPECT_TRUE(areas.Painted.contains(QRect(816, 0, 4, 58)));
+    EXPECT_TRUE((QRegion(816, 0, 4, 58) - areas.Painted).isEmpty());
 }
 
 struct RatioCase {
