@@ -172,3 +172,20 @@ TEST(WeekKeysInAWindow, TheWeeksKeysComeBeforeTheWindowsShortcuts) {
 }
 
 } // namespace
+
+namespace {
+
+// The caret's day hidden and shown again: the caret went to the next day shown, and the day it
+// left shows no focus marks: its row is as after the caret went up to it and down again.
+TEST_F(WeekKeys, ADayHiddenUnderTheCaretKeepsNoFocusMarks) {
+    week.setDays({Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday, Qt::Saturday, Qt::Sunday});
+    week.resetDays();
+    const QRect monday(0, vcl::testing::kAxisRows, week.width(), vcl::testing::kRowHeight);
+    const QImage shown = window.Shown().copy(monday);
+    Key(Qt::Key_Up);
+    ASSERT_NE(window.Shown().copy(monday), shown) << "the caret on Monday shows";
+    Key(Qt::Key_Down);
+    EXPECT_EQ(window.Shown().copy(monday), shown);
+}
+
+} // namespace
