@@ -144,6 +144,9 @@ TEST_F(TimeTextTest, GeometryOfTheDemoRuler) {
     EXPECT_EQ(g.QuarterX(48), 770) << "the ruler ends at Width - 2";
     EXPECT_EQ(g.DragTop(), 40);
     EXPECT_EQ(g.DragBottom(), 56);
+    // The selection band's rows: 39 (58 less the band's 19) up to the bevel rows from 56 on.
+    EXPECT_EQ(g.BandArea(82, 98), Rect(82, 39, 98, 56)) << "01:15, a quarter";
+    EXPECT_EQ(RulerGeometry(52, 30, 3).BandArea(2, 50), Rect(2, 20, 50, 28)) << "a lower ruler";
 }
 
 TEST_F(TimeTextTest, WidthRule) {

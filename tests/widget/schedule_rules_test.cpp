@@ -145,6 +145,28 @@ TEST_F(WidgetSchedule, BlockedTimeIsRefusedToCallsAndStopsDrags) {
     EXPECT_EQ(blockedChanged.count(), 2);
 }
 
+// Over blocked time and over a named block the band's tips come before the widget's own
+// toolTip, also over the ruler's first quarter (columns 2 to 17); elsewhere the toolTip shows.
+TEST_F(WidgetSchedule, TheScheduleTipsComeBeforeTheWidgetsToolTip) {
+    ruler.setToolTip("Heating");
+    ASSERT_TRUE(ruler.setKinds(Thermostat()));
+    ASSERT_TRUE(ruler.setBlockedRanges({{QTime(0, 0), QTime(0, 15)}}));
+    ASSERT_TRUE(ruler.addRange(DayruleRange(QTime(1, 0), QTime(2, 0), 1)));
+    ruler.setEditRanges(true);
+    const struct {
+        int x, y;
+        QString tip;
+    } cases[] = {
+        {2, 45, "Blocked 00:00 - 00:15"},
+        {17, 45, "Blocked 00:00 - 00:15"},
+        {98, 45, "01:00 to 02:00, Eco"},
+        {98, 30, "Heating"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TipAt(c.x, c.y), c.tip) << c.x << ", " << c.y;
+    EXPECT_EQ(CursorAt(10, 45), Qt::ForbiddenCursor);
+    QToolTip::hideText();
+}
+
 TEST_F(WidgetSchedule, BlockedRangesAreClockTimeAcrossMidnightToo) {
     ASSERT_TRUE(
         ruler.setBlockedRanges({{QTime(12, 0), QTime(13, 0)}, {QTime(23, 0), QTime(1, 0)}}));
