@@ -167,6 +167,60 @@ TEST_F(WidgetSchedule, TheScheduleTipsComeBeforeTheWidgetsToolTip) {
     QToolTip::hideText();
 }
 
+// A tip of the band stays while the pointer stays over what it tells of, in the band's rows
+// (39 to 55). Where the pointer then rests on something else of the band, that one's tip takes
+// its place; where it rests off the band (the spare columns 0, 1, 770, 771, the bevel's rows,
+// the ticks), nothing does, and the tip goes. Blocked, 00:00 to 00:15 is columns 2 to 17 and
+// 11:45 to 12:00 columns 754 to 769; the named block 11:00 to 12:00 is columns 706 to 769.
+TEST_F(WidgetSchedule, ATipGoesWhenThePointerLeavesWhatItTellsOf) {
+    const struct {
+        const char* name;
+        bool named; // kinds and the block, else blocked time
+        QPoint shown, to;
+        bool stays;
+    } cases[] = {
+        {"blocked at the start, the band's first row", false, {10, 45}, {2, 39}, true},
+        {"blocked at the start, its last column", false, {10, 45}, {17, 55}, true},
+        {"blocked at the start, a spare column", false, {10, 45}, {1, 45}, false},
+        {"blocked at the start, the bevel's row", false, {10, 45}, {10, 56}, false},
+        {"blocked at the start, the ticks", false, {10, 45}, {10, 38}, false},
+        {"blocked at the end, its last column", false, {760, 45}, {769, 45}, true},
+        {"blocked at the end, a spare column", false, {760, 45}, {770, 45}, false},
+        {"a step, its first column", true, {10, 45}, {2, 45}, true},
+        {"a step, a spare column", true, {10, 45}, {1, 45}, false},
+        {"a named block, its last column", true, {720, 45}, {769, 55}, true},
+        {"a named block, a spare column", true, {720, 45}, {770, 45}, false},
+        {"a named block, the bevel's row", true, {720, 45}, {720, 56}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ruler.clearBlockedRanges();
+        ASSERT_TRUE(ruler.setRanges({}));
+        ASSERT_TRUE(ruler.setKinds({}));
+        ruler.setEditRanges(c.named);
+        if (c.named) {
+            ASSERT_TRUE(ruler.setKinds(Thermostat()));
+            ASSERT_TRUE(ruler.setRanges({DayruleRange(QTime(11, 0), QTime(12, 0), 1)}));
+        } else {
+            ASSERT_TRUE(ruler.setBlockedRanges(
+                {{QTime(0, 0), QTime(0, 15)}, {QTime(11, 45), QTime(12, 0)}}));
+        }
+        const QString tip = TipAt(c.shown.x(), c.shown.y());
+        ASSERT_FALSE(tip.isEmpty());
+        window.Move(c.to);
+        if (c.stays) {
+            // Longer than a tip that goes takes to fade.
+            QTest::qWait(400);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), tip);
+            // Gone before the next case: a tip of the same text shown while this one fades
+            // would fade with it.
+            QToolTip::hideText();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    }
+}
+
 TEST_F(WidgetSchedule, BlockedRangesAreClockTimeAcrossMidnightToo) {
     ASSERT_TRUE(
         ruler.setBlockedRanges({{QTime(12, 0), QTime(13, 0)}, {QTime(23, 0), QTime(1, 0)}}));
