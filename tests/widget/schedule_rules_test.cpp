@@ -221,6 +221,23 @@ TEST_F(WidgetSchedule, ATipGoesWhenThePointerLeavesWhatItTellsOf) {
     }
 }
 
+// A call that replaces the ranges says which of those it was given the rules refused, and one
+// that stores replaces what was there.
+TEST_F(WidgetSchedule, ACallThatReplacesTheRangesNamesTheOneRefused) {
+    ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(6, 0)));
+    ASSERT_TRUE(ruler.setBlockedRanges({{QTime(1, 0), QTime(2, 0)}}));
+    const DayruleResult ranges =
+        ruler.setRanges({{QTime(3, 0), QTime(4, 0)}, {QTime(1, 30), QTime(2, 30)}});
+    EXPECT_EQ(ranges.error(), DayruleResult::BlockedTime);
+    EXPECT_EQ(ranges.index(), 1);
+    const DayruleResult texts = ruler.setRangeTexts({"03:00", "01:30"}, {"04:00", "02:30"});
+    EXPECT_EQ(texts.error(), DayruleResult::BlockedTime);
+    EXPECT_EQ(texts.index(), 1);
+    EXPECT_EQ(ruler.startTexts(), QStringList{"05:00"}) << "refused: nothing changed";
+    ASSERT_TRUE(ruler.setRangeTexts({"03:00", "08:00"}, {"04:00", "09:00"}));
+    EXPECT_EQ(ruler.startTexts(), (QStringList{"03:00", "08:00"}));
+}
+
 TEST_F(WidgetSchedule, BlockedRangesAreClockTimeAcrossMidnightToo) {
     ASSERT_TRUE(
         ruler.setBlockedRanges({{QTime(12, 0), QTime(13, 0)}, {QTime(23, 0), QTime(1, 0)}}));
