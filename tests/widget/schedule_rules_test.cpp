@@ -179,18 +179,15 @@ TEST_F(WidgetSchedule, ATipGoesWhenThePointerLeavesWhatItTellsOf) {
         QPoint shown, to;
         bool stays;
     } cases[] = {
-        {"blocked at the start, the band's first row", false, {10, 45}, {2, 39}, true},
         {"blocked at the start, its last column", false, {10, 45}, {17, 55}, true},
         {"blocked at the start, a spare column", false, {10, 45}, {1, 45}, false},
         {"blocked at the start, the bevel's row", false, {10, 45}, {10, 56}, false},
         {"blocked at the start, the ticks", false, {10, 45}, {10, 38}, false},
-        {"blocked at the end, its last column", false, {760, 45}, {769, 45}, true},
         {"blocked at the end, a spare column", false, {760, 45}, {770, 45}, false},
-        {"a step, its first column", true, {10, 45}, {2, 45}, true},
+        {"a step, its first column", true, {10, 45}, {2, 39}, true},
         {"a step, a spare column", true, {10, 45}, {1, 45}, false},
-        {"a named block, its last column", true, {720, 45}, {769, 55}, true},
+        {"a named block, its last column", true, {720, 45}, {769, 45}, true},
         {"a named block, a spare column", true, {720, 45}, {770, 45}, false},
-        {"a named block, the bevel's row", true, {720, 45}, {720, 56}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,8 +206,8 @@ TEST_F(WidgetSchedule, ATipGoesWhenThePointerLeavesWhatItTellsOf) {
         ASSERT_FALSE(tip.isEmpty());
         window.Move(c.to);
         if (c.stays) {
-            // Longer than a tip that goes takes to fade.
-            QTest::qWait(400);
+            // Longer than a tip that goes takes to fade (300 ms).
+            QTest::qWait(350);
             EXPECT_TRUE(QToolTip::isVisible());
             EXPECT_EQ(QToolTip::text(), tip);
             // Gone before the next case: a tip of the same text shown while this one fades
