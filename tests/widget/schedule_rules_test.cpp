@@ -210,10 +210,12 @@ TEST_F(WidgetSchedule, ATipGoesWhenThePointerLeavesWhatItTellsOf) {
             QTest::qWait(350);
             EXPECT_TRUE(QToolTip::isVisible());
             EXPECT_EQ(QToolTip::text(), tip);
-            // Gone before the next case: a tip of the same text shown while this one fades
-            // would fade with it.
-            QToolTip::hideText();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         }
+        // Gone before the next case (a tip of the same text shown while this one fades would
+        // fade with it), and the pointer where Qt's next request for a tip finds none.
+        window.Move({400, 10});
         ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     }
 }
