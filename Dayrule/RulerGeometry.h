@@ -87,6 +87,11 @@ public:
     // The rows a block fills: inside the rubber band's first and last rows.
     constexpr int BlockTop() const { return DragTop() + 1; }
     constexpr int BlockBottom() const { return DragBottom() - 1; }
+    // Columns [left, right) over the selection band's rows, those where the pointer selects:
+    // where a tip about what those columns show in the band stays while the pointer does.
+    constexpr TRect BandArea(int left, int right) const {
+        return {left, FHeight - BandHeight(), right, DragBottom()};
+    }
 
     // The width rule: the widest Width = 4 + 4 x TimeSlots x k (k >= 0) not wider than `width`,
     // so every slot holds four equal quarters. A width below 4 + 4 x TimeSlots collapses to 4, a

@@ -35,11 +35,8 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
     // The step under the pointer, in the band's rows: the tip goes when the pointer leaves it,
     // and the next request shows the next step's time.
     const vcl::TSelection step = FRuler.SelectionBetween(at.X, at.X);
-    const vcl::RulerGeometry g = FRuler.Geometry();
-    const QRect area = QRect(QPoint(step.Left, g.Height() - g.BandHeight()),
-                             QPoint(step.Right - 1, g.DragBottom() - 1))
-                           .translated(FView.Origin());
-    QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FWidget, area);
+    QToolTip::showText(event.globalPos(), QString::fromStdString(text), &FWidget,
+                       BandTipArea(FRuler, step.Left, step.Right).translated(FView.Origin()));
     FTip = Tip::Press;
     return true;
 }
@@ -47,8 +44,6 @@ bool PointerFeedback::ShowTip(const QHelpEvent& event) {
 // Over blocked time the tip says so and which span it is; over a block whose kind has a name,
 // it names the range and its kind.
 bool ScheduleTip(const vcl::TDayrule& ruler, QPoint at, QString* text, QRect* area) {
-    const vcl::RulerGeometry g = ruler.Geometry();
-    const int top = g.Height() - g.BandHeight(), bottom = g.DragBottom() - 1;
     auto clock = [&](int q) {
         return QString::fromStdString(ruler.QuarterToTimeText(static_cast<std::int16_t>(q)));
     };
@@ -56,19 +51,25 @@ bool ScheduleTip(const vcl::TDayrule& ruler, QPoint at, QString* text, QRect* ar
         //: A tooltip over time where no range may lie: its first and last time.
         *text = QCoreApplication::translate("DayruleWidget", "Blocked %1 - %2")
                     .arg(clock(blocked.Start), clock(blocked.End));
+        const vcl::RulerGeometry g = ruler.Geometry();
         const vcl::TRect run =
-            g.ScreenRect({g.QuarterX(blocked.Start), top, g.QuarterX(blocked.End), bottom + 1});
-        *area = QRect(QPoint(run.Left, run.Top), QPoint(run.Right - 1, run.Bottom - 1));
+            g.ScreenRect(g.BandArea(g.QuarterX(blocked.Start), g.QuarterX(blocked.End)));
+        *area = BandTipArea(ruler, run.Left, run.Right);
         return true;
     }
     if (const int range = ruler.PressAt(at.x(), at.y()).Index;
         range >= 0 && !ruler.Kinds().empty()) {
         *text = QString::fromStdString(ruler.RangeName(range));
         const vcl::TRect block = ruler.RangeRect(range);
-        *area = QRect(QPoint(block.Left, top), QPoint(block.Right - 1, bottom));
+        *area = BandTipArea(ruler, block.Left, block.Right);
         return true;
     }
     return false;
+}
+
+QRect BandTipArea(const vcl::TDayrule& ruler, int left, int right) {
+    const vcl::TRect r = ruler.Geometry().BandArea(left, right);
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 bool PointerFeedback::ShowScheduleTip(const QHelpEvent& event, QPoint at) {

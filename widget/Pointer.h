@@ -25,6 +25,9 @@ namespace dayrule_widget {
 // span ("Blocked 12:00 - 13:00"), over a block of a table of kinds its range and kind; and the
 // area, in the ruler's coordinates, the tip holds for. False anywhere else.
 bool ScheduleTip(const vcl::TDayrule& ruler, QPoint at, QString* text, QRect* area);
+// The area, in the ruler's coordinates, that a tip about the ruler's columns [left, right) in the
+// band holds for: those columns over the band's rows, where the pointer selects.
+QRect BandTipArea(const vcl::TDayrule& ruler, int left, int right);
 
 class PointerFeedback {
 public:

@@ -153,6 +153,9 @@ TEST_F(TimeTextTest, GeometryOfTheDemoRuler) {
     EXPECT_EQ(narrow.QuarterAt(2), 0);
     EXPECT_EQ(narrow.QuarterAt(50), 48);
     EXPECT_EQ(narrow.QuarterAt(97), 95);
+    // The selection band's rows: 39 (58 less the band's 19) up to the bevel rows from 56 on.
+    EXPECT_EQ(g.BandArea(82, 98), Rect(82, 39, 98, 56)) << "01:15, a quarter";
+    EXPECT_EQ(RulerGeometry(52, 30, 3).BandArea(2, 50), Rect(2, 20, 50, 28)) << "a lower ruler";
 }
 
 TEST_F(TimeTextTest, WidthRule) {

@@ -231,6 +231,30 @@ TEST(PointerShape, TheRulersCursorPropertyWinsEverywhere) {
     EXPECT_EQ(dayrule_widget::PointerShapeAt(ruler, 100, 10), Qt::WaitCursor);
 }
 
+// Blocked time takes no press, and the pointer says so over the band; 00:00 to 00:15 is the
+// ruler's first quarter, columns 2 to 17.
+TEST(PointerShape, BlockedTimeIsForbiddenOverTheBand) {
+    vcl::TDayrule ruler(nullptr);
+    ruler.SetBounds(0, 0, 772, 58);
+    vcl::TRangeRules rules;
+    rules.Blocked.set(0);
+    ruler.SetRules(rules);
+    struct Case {
+        int x, y;
+        bool readOnly;
+        std::optional<Qt::CursorShape> shape;
+    } cases[] = {
+        {10, 45, false, Qt::ForbiddenCursor}, {17, 45, false, Qt::ForbiddenCursor},
+        {18, 45, false, Qt::IBeamCursor},     {10, 10, false, std::nullopt},
+        {10, 45, true, Qt::ForbiddenCursor},  {30, 45, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ruler.SetReadOnly(c.readOnly);
+        EXPECT_EQ(dayrule_widget::PointerShapeAt(ruler, c.x, c.y), c.shape)
+            << c.x << ", " << c.y << (c.readOnly ? ", read only" : "");
+    }
+}
+
 // The classic cursors a host meets most, with the shape each one shows.
 TEST(QtCursorShape, MapsTheClassicCursors) {
     using vcl::QtCursorShape;

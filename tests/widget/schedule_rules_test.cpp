@@ -145,6 +145,98 @@ TEST_F(WidgetSchedule, BlockedTimeIsRefusedToCallsAndStopsDrags) {
     EXPECT_EQ(blockedChanged.count(), 2);
 }
 
+// Over blocked time and over a named block the band's tips come before the widget's own
+// toolTip, also over the ruler's first quarter (columns 2 to 17); elsewhere the toolTip shows.
+TEST_F(WidgetSchedule, TheScheduleTipsComeBeforeTheWidgetsToolTip) {
+    ruler.setToolTip("Heating");
+    ASSERT_TRUE(ruler.setKinds(Thermostat()));
+    ASSERT_TRUE(ruler.setBlockedRanges({{QTime(0, 0), QTime(0, 15)}}));
+    ASSERT_TRUE(ruler.addRange(DayruleRange(QTime(1, 0), QTime(2, 0), 1)));
+    ruler.setEditRanges(true);
+    const struct {
+        int x, y;
+        QString tip;
+    } cases[] = {
+        {2, 45, "Blocked 00:00 - 00:15"},
+        {17, 45, "Blocked 00:00 - 00:15"},
+        {98, 45, "01:00 to 02:00, Eco"},
+        {98, 30, "Heating"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TipAt(c.x, c.y), c.tip) << c.x << ", " << c.y;
+    EXPECT_EQ(CursorAt(10, 45), Qt::ForbiddenCursor);
+    QToolTip::hideText();
+}
+
+// A tip of the band stays while the pointer stays over what it tells of, in the band's rows
+// (39 to 55). Where the pointer then rests on something else of the band, that one's tip takes
+// its place; where it rests off the band (the spare columns 0, 1, 770, 771, the bevel's rows,
+// the ticks), nothing does, and the tip goes. Blocked, 00:00 to 00:15 is columns 2 to 17 and
+// 11:45 to 12:00 columns 754 to 769; the named block 11:00 to 12:00 is columns 706 to 769.
+TEST_F(WidgetSchedule, ATipGoesWhenThePointerLeavesWhatItTellsOf) {
+    const struct {
+        const char* name;
+        bool named; // kinds and the block, else blocked time
+        QPoint shown, to;
+        bool stays;
+    } cases[] = {
+        {"blocked at the start, its last column", false, {10, 45}, {17, 55}, true},
+        {"blocked at the start, a spare column", false, {10, 45}, {1, 45}, false},
+        {"blocked at the start, the bevel's row", false, {10, 45}, {10, 56}, false},
+        {"blocked at the start, the ticks", false, {10, 45}, {10, 38}, false},
+        {"blocked at the end, a spare column", false, {760, 45}, {770, 45}, false},
+        {"a step, its first column", true, {10, 45}, {2, 39}, true},
+        {"a step, a spare column", true, {10, 45}, {1, 45}, false},
+        {"a named block, its last column", true, {720, 45}, {769, 45}, true},
+        {"a named block, a spare column", true, {720, 45}, {770, 45}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ruler.clearBlockedRanges();
+        ASSERT_TRUE(ruler.setRanges({}));
+        ASSERT_TRUE(ruler.setKinds({}));
+        ruler.setEditRanges(c.named);
+        if (c.named) {
+            ASSERT_TRUE(ruler.setKinds(Thermostat()));
+            ASSERT_TRUE(ruler.setRanges({DayruleRange(QTime(11, 0), QTime(12, 0), 1)}));
+        } else {
+            ASSERT_TRUE(ruler.setBlockedRanges(
+                {{QTime(0, 0), QTime(0, 15)}, {QTime(11, 45), QTime(12, 0)}}));
+        }
+        const QString tip = TipAt(c.shown.x(), c.shown.y());
+        ASSERT_FALSE(tip.isEmpty());
+        window.Move(c.to);
+        if (c.stays) {
+            // Longer than a tip that goes takes to fade (300 ms).
+            QTest::qWait(350);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), tip);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        }
+        // Gone before the next case (a tip of the same text shown while this one fades would
+        // fade with it), and the pointer where Qt's next request for a tip finds none.
+        window.Move({400, 10});
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    }
+}
+
+// A call that replaces the ranges says which of those it was given the rules refused, and one
+// that stores replaces what was there.
+TEST_F(WidgetSchedule, ACallThatReplacesTheRangesNamesTheOneRefused) {
+    ASSERT_TRUE(ruler.addRange(QTime(5, 0), QTime(6, 0)));
+    ASSERT_TRUE(ruler.setBlockedRanges({{QTime(1, 0), QTime(2, 0)}}));
+    const DayruleResult ranges =
+        ruler.setRanges({{QTime(3, 0), QTime(4, 0)}, {QTime(1, 30), QTime(2, 30)}});
+    EXPECT_EQ(ranges.error(), DayruleResult::BlockedTime);
+    EXPECT_EQ(ranges.index(), 1);
+    const DayruleResult texts = ruler.setRangeTexts({"03:00", "01:30"}, {"04:00", "02:30"});
+    EXPECT_EQ(texts.error(), DayruleResult::BlockedTime);
+    EXPECT_EQ(texts.index(), 1);
+    EXPECT_EQ(ruler.startTexts(), QStringList{"05:00"}) << "refused: nothing changed";
+    ASSERT_TRUE(ruler.setRangeTexts({"03:00", "08:00"}, {"04:00", "09:00"}));
+    EXPECT_EQ(ruler.startTexts(), (QStringList{"03:00", "08:00"}));
+}
+
 TEST_F(WidgetSchedule, BlockedRangesAreClockTimeAcrossMidnightToo) {
     ASSERT_TRUE(
         ruler.setBlockedRanges({{QTime(12, 0), QTime(13, 0)}, {QTime(23, 0), QTime(1, 0)}}));

@@ -266,11 +266,16 @@ TEST_P(WidgetUndo, OneCommandPutsBackTheRangesAndThePicture) {
     };
     const QImage before = picture();
     QSignalSpy changed(&ruler, &DayruleWidget::rangesChanged);
+    // What an Edit menu that follows the ranges would offer: the step is on the stack already.
+    QStringList offered;
+    QObject::connect(&ruler, &DayruleWidget::rangesChanged,
+                     [&] { offered.push_back(stack.undoText()); });
 
     c.gesture(window);
     ASSERT_EQ(ruler.ranges(), c.after);
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), c.text);
+    EXPECT_EQ(offered, QStringList{c.text});
     const QImage after = picture();
     ASSERT_EQ(after == before, c.samePicture);
 
