@@ -112,6 +112,9 @@ bool TDayrule::Refuse(TRuleVerdict why) {
 
 TDayrule::TRulesApplied TDayrule::ApplyRules(int placed, int before) {
     TRulesApplied out{TRuleVerdict::Stored, placed};
+    // Lists of unequal length show no ranges (RangeCount is 0), so there is nothing to hold the
+    // new texts against: they are kept as the ruler has always kept them, one line on each list.
+    if (FSelectedStart->Count() != FSelectedEnd->Count()) return out;
     const TRangeRules& rules = FRules;
     if (const TRuleVerdict v = CheckPlaced(rules, ArcOfRange(*this, placed));
         v != TRuleVerdict::Stored)

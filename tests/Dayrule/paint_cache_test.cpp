@@ -243,7 +243,7 @@ TEST_F(RulerTest, ThePoolOfLayersLetsGoOfLooksNoRulerShows) {
     TDayrule& r = MakeRuler();
     PaintNow(r);
     const std::size_t held = vcl::dayrule_detail::SharedLookCount();
-    EXPECT_GE(held, 1U) << "the look the ruler shows is in the pool";
+    ASSERT_GE(held, 1U) << "the look the ruler shows";
     for (int i = 1; i <= 30; ++i) {
         r.SetWidth(772 - 12 * i);
         PaintNow(r);

@@ -201,6 +201,20 @@ INSTANTIATE_TEST_SUITE_P(Storing, RuleTable, ::testing::ValuesIn(kRuleCases),
 
 // While the pointer or the caret is held, the rubber band shows what the release or Enter would
 // store: it too stops short of blocked time (01:00 to 01:30, columns 18 to 26).
+// Lists of unequal length show no ranges, so no rule has ranges to hold a Ctrl-drag against: it
+// adds its texts to each list as the ruler always has, under every rule, and nothing breaks.
+TEST_F(EditTest, ACtrlDragOnListsOfUnequalLengthAddsToEach) {
+    for (const TOverlapRule overlap : {Allow, Trim, Forbid, Merge}) {
+        SCOPED_TRACE(static_cast<int>(overlap));
+        Small(false, 0);
+        Ruler->SetRules(Rule(overlap, 2, 1));
+        SetLists({"00:00", "05:00"}, {"01:00"});
+        Gesture({18, 30}, mbLeft, ssCtrl);
+        EXPECT_EQ(Starts(), (Texts{"00:00", "05:00", "01:00"}));
+        EXPECT_EQ(Ends(), (Texts{"01:00", "02:00"}));
+    }
+}
+
 TEST_F(EditTest, TheRubberBandStopsAtBlockedTimeToo) {
     Small();
     TRangeRules rules;

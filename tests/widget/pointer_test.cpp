@@ -268,6 +268,14 @@ TEST(QtCursorShape, MapsTheClassicCursors) {
     EXPECT_EQ(QtCursorShape(vcl::crDrag), Qt::DragMoveCursor);
     EXPECT_EQ(QtCursorShape(vcl::crNoDrop), Qt::ForbiddenCursor);
     EXPECT_EQ(QtCursorShape(-21), Qt::PointingHandCursor); // crHandPoint
+    // The rest of the classic table, by number.
+    const std::pair<vcl::TCursor, Qt::CursorShape> rest[] = {
+        {-6, Qt::SizeBDiagCursor}, {-7, Qt::SizeVerCursor},    {-8, Qt::SizeFDiagCursor},
+        {-10, Qt::UpArrowCursor},  {-14, Qt::SplitHCursor},    {-15, Qt::SplitVCursor},
+        {-16, Qt::DragCopyCursor}, {-17, Qt::WaitCursor},      {-18, Qt::ForbiddenCursor},
+        {-19, Qt::BusyCursor},     {-20, Qt::WhatsThisCursor}, {-22, Qt::SizeAllCursor},
+    };
+    for (const auto& [cursor, shape] : rest) EXPECT_EQ(QtCursorShape(cursor), shape) << cursor;
     // A value of the application's own cursor table has no stock shape.
     EXPECT_EQ(QtCursorShape(1), std::nullopt);
     EXPECT_EQ(QtCursorShape(-23), std::nullopt);

@@ -129,6 +129,13 @@ TEST_F(CanvasTest, LinesBetweenFarPointsPaintOnePixelPerStep) {
     EXPECT_LE(ink.Bottom - ink.Top, 2);
 }
 
+// A new canvas's pen stands at the origin: a first line without a MoveTo runs from (0, 0).
+TEST_F(CanvasTest, ANewCanvasDrawsFromTheOrigin) {
+    EXPECT_EQ(Canvas.PenPos(), (TPoint{0, 0}));
+    Canvas.LineTo(5, 0);
+    EXPECT_EQ(Picture(Surface, kLegend, Rect(0, 0, 6, 2)), (Rows{"#####.", "......"}));
+}
+
 TEST_F(CanvasTest, DottedLineRunsThreeOnThreeOff) {
     Canvas.Pen.Style = psDot;
     Canvas.Brush.Style = bsBDiagonal; // gaps stay untouched

@@ -5,6 +5,7 @@
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace vcl;
 
@@ -44,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SurfaceResize,
                                            ResizeCase{"wider", 6, 3}, ResizeCase{"narrower", 2, 3},
                                            ResizeCase{"both", 5, 4}),
                          vcl::testing::CaseName());
+
+// Which physical pixels a surface has: its four corners, and none a pixel past any edge.
+TEST(SurfaceContains, HoldsItsCornersAndNothingPastItsEdges) {
+    const TSurface s(20, 10);
+    for (const auto& [x, y] : {std::pair{0, 0}, {19, 0}, {0, 9}, {19, 9}})
+        EXPECT_TRUE(s.Contains(x, y)) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {20, 9}, {19, 10}})
+        EXPECT_FALSE(s.Contains(x, y)) << x << ", " << y;
+}
 
 TEST(SurfaceDirtyArea, AnEmptyAreaMarksNothing) {
     TSurface s(20, 10);

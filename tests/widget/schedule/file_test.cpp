@@ -91,6 +91,25 @@ TEST(ScheduleFile, ReadsNoMoreThanAScheduleCanNeed) {
     EXPECT_EQ(week, Week());
 }
 
+// The reference gives the limit as 16 MiB: a file one byte larger is refused as too large, one of
+// exactly that size is read (and refused for what it holds).
+TEST(ScheduleFile, TheLimitIsSixteenMiB) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.json");
+    constexpr qint64 kLimit = qint64{16} * 1024 * 1024;
+    for (const qint64 size : {kLimit, kLimit + 1}) {
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(file.resize(size));
+        }
+        DayruleSchedule week = Week();
+        const DayruleFileResult result = DayruleScheduleFile::load(path, &week);
+        EXPECT_EQ(result.error() == DayruleFileResult::TooLarge, size > kLimit) << size;
+        EXPECT_FALSE(result);
+    }
+}
+
 TEST(ScheduleFile, ARefusedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("week.json");

@@ -230,6 +230,19 @@ TEST(ScheduleICalendar, ReadsRfc7953Example1) {
                            {8, "the time zone America/Montreal is not kept"}});
 }
 
+// A TZID with a leading slash and no second one ("/UTC") names the zone after the slash: under a
+// system zone of UTC the times are kept with no word about the zone.
+TEST(ScheduleICalendar, ReadsAZoneWithALeadingSlashAsTheZoneItNames) {
+    const SystemZone utc("UTC");
+    DayruleSchedule week;
+    const QByteArray text = Crlf(kRfcExample1).replace("TZID=America/Montreal", "TZID=/UTC");
+    const DayruleFileResult result = DayruleScheduleFile::fromICalendar(text, &week);
+    ASSERT_TRUE(result) << result.message().toStdString();
+    EXPECT_EQ(Lines(week), kWorkingWeek);
+    ExpectSkipped(result, {{2, "ORGANIZER \"mailto:bernard@example.com\" is not kept"},
+                           {7, "SUMMARY \"Monday to Friday from 9:00 to 17:00\" is not kept"}});
+}
+
 TEST(ScheduleICalendar, ReadsRfc7953Example2) {
     const SystemZone berlin("Europe/Berlin");
     DayruleSchedule week;

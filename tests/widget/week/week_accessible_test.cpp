@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QTranslator>
 #include <QtGui/private/qguiapplication_p.h>
 #include <gtest/gtest.h>
 #include <qpa/qplatformaccessibility.h>
@@ -147,6 +148,20 @@ TEST_F(WeekAccessible, AChangeOfTheRangesIsAnnounced) {
     EXPECT_NE(std::find(Events().begin(), Events().end(), QAccessible::TableModelChanged),
               Events().end());
     EXPECT_EQ(CellName(4, 0), "01:00 to 02:00");
+}
+
+// A translation loaded while the week is up changes what its cells say ("bis" for "to"): the
+// table is announced as changed.
+TEST_F(WeekAccessible, ALanguageChangeIsAnnounced) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("dayrule_de", DAYRULE_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&translator);
+    vcl::testing::Pump();
+    EXPECT_NE(std::find(Events().begin(), Events().end(), QAccessible::TableModelChanged),
+              Events().end());
+    EXPECT_EQ(CellName(0, 0), "09:00 bis 10:30");
+    QCoreApplication::removeTranslator(&translator);
+    vcl::testing::Pump();
 }
 
 } // namespace

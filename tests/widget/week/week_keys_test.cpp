@@ -6,6 +6,7 @@
 
 #include "../KeyInput.h"
 #include "WeekTesting.h"
+#include "widget/week/WeekPrivate.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -169,6 +170,24 @@ TEST(WeekKeysInAWindow, TheWeeksKeysComeBeforeTheWindowsShortcuts) {
     EXPECT_EQ(week.currentDay(), Qt::Tuesday);
     EXPECT_EQ(copied.count(), 0);
     EXPECT_EQ(moved.count(), 0);
+}
+
+// The focus stays with the current day: a day taken out of the week while it had the focus
+// keeps none of it, and shows none when it comes back.
+TEST(WeekFocus, ADayTakenOutWithTheFocusKeepsNone) {
+    WeekWindow window;
+    DayruleWeekWidget& week = window.Week();
+    vcl::testing::Activate(window.Window());
+    week.setFocus();
+    vcl::testing::Pump();
+    ASSERT_EQ(week.currentDay(), Qt::Monday);
+    const vcl::TDayrule& monday = DayruleWeekWidgetPrivate::Of(week).Ruler(0);
+    ASSERT_TRUE(monday.Focused());
+    week.setDays({Qt::Tuesday, Qt::Wednesday});
+    EXPECT_FALSE(monday.Focused());
+    EXPECT_EQ(week.currentDay(), Qt::Tuesday);
+    week.resetDays();
+    EXPECT_FALSE(monday.Focused()) << "Tuesday is still the current day";
 }
 
 } // namespace
