@@ -5,7 +5,7 @@
 //
 // An invalid colour means the kind has none of its own: the ruler draws it in its selected colour.
 // Colours count to eight bits a channel, as files keep them: two kinds whose colours give the same
-// QColor::rgba() are equal, whatever spec or precision the colours were made with.
+// QColor::rgba() are equal, whatever colour model or precision the colours were made with.
 
 #include <QColor>
 #include <QMetaType>
