@@ -24,31 +24,7 @@ bool IsEdit(TPressAction action) {
            action == TPressAction::Move;
 }
 
-// The clock quarter a text names, counted up; nothing for no time or one after 23:45.
-std::optional<int> ClockQuarterOfText(std::string_view text) {
-    const int ms = ClockMs(text);
-    if (ms < 0) return std::nullopt;
-    const int q = (ms + kMsPerQuarter - 1) / kMsPerQuarter;
-    if (q >= kDayQuarters) return std::nullopt;
-    return q;
-}
-
 } // namespace
-
-namespace dayrule_detail {
-
-std::optional<TClockArc> ClockArcOf(std::string_view start, std::string_view end) {
-    const auto s = ClockQuarterOfText(start), e = ClockQuarterOfText(end);
-    if (!s || !e) return std::nullopt;
-    return TClockArc{*s, ((*e - *s) % kDayQuarters + kDayQuarters) % kDayQuarters};
-}
-
-std::string ClockQuarterText(const TDayrule& ruler, int c) {
-    const int q = ((c - 4 * ruler.StartHour()) % kDayQuarters + kDayQuarters) % kDayQuarters;
-    return ruler.QuarterToTimeText(static_cast<std::int16_t>(q));
-}
-
-} // namespace dayrule_detail
 
 void TDayrule::SetEditRanges(bool value) {
     FlagSetter(&TDayrule::FEditRanges, value);

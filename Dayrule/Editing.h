@@ -3,37 +3,14 @@
 // where a dragged edge or a moved block lands. Pure, computed from the geometry like the
 // snapping of a new range, so they are tested without a surface.
 
+#include "Dayrule/ClockArcs.h"
 #include "Dayrule/Dayrule.h"
 #include "Dayrule/Snap.h"
 
 #include <algorithm>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace vcl::dayrule_detail {
-
-inline constexpr int kDayQuarters = 96;
-
-// A range as its texts say it: Length quarters of the day from the clock quarter Start (0 is
-// midnight), running on past midnight. The ruler may show only part of it (RangeQuarters): a
-// ruler of a few hours shows a range past midnight to its end, one that began before it from
-// its start.
-struct TClockArc {
-    int Start = 0;
-    int Length = 0;
-    constexpr int End() const { return (Start + Length) % kDayQuarters; }
-    friend bool operator==(const TClockArc&, const TClockArc&) = default;
-};
-
-// The clock quarter that quarter q of a ruler from startHour stands for.
-constexpr int ClockQuarterOf(int startHour, int q) {
-    return ((4 * startHour + q) % kDayQuarters + kDayQuarters) % kDayQuarters;
-}
-
-// The clock time two texts say, both counted up to the next quarter as the ruler reads them;
-// nothing when either names no time or one after 23:45, which the ruler reads as its start.
-std::optional<TClockArc> ClockArcOf(std::string_view start, std::string_view end);
 
 // Which edges of a range's block are the range's own. The block of a range that runs on past
 // the ruler's end stops there, and that of one that began before the ruler's start starts
@@ -51,9 +28,6 @@ constexpr TOwnEdges OwnEdgesOf(int startHour, TQuarterSpan shown,
     return {ClockQuarterOf(startHour, shown.Start) == arc->Start,
             ClockQuarterOf(startHour, shown.End) == arc->End()};
 }
-
-// The text of clock quarter c in the ruler's clock form.
-std::string ClockQuarterText(const TDayrule& ruler, int c);
 
 // Whether a range the ruler shows at `shown` shows over all of `block` that lies on a ruler of
 // `quarterCount` quarters: where an edit put the block, or the blocks that joined.
@@ -82,18 +56,6 @@ constexpr TPressAction PartOfBlock(int grab, int left, int right, int x, TOwnEdg
     if (toLeft <= grab) return own.Left ? TPressAction::ResizeLeft : TPressAction::Move;
     if (left < x && x < right) return TPressAction::Move;
     return TPressAction::None;
-}
-
-constexpr int FloorDiv(int a, int b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
-}
-
-// q rounded down and up to a whole number of steps.
-constexpr int FloorToStep(int q, int step) {
-    return FloorDiv(q, step) * step;
-}
-constexpr int CeilToStep(int q, int step) {
-    return -FloorToStep(-q, step);
 }
 
 // The grid point nearest to column x, as a quarter index; half a step rounds to the right.

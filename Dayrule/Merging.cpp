@@ -13,6 +13,7 @@
 #include "Dayrule/Merging.h"
 
 #include "Dayrule/Dayrule.h"
+#include "Dayrule/Editing.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // quarter spans alone, tested without a surface.
 
 #include "Dayrule/Dayrule.h"
-#include "Dayrule/Editing.h"
+#include "Dayrule/ClockArcs.h"
 
 #include <algorithm>
 #include <bitset>
@@ -46,29 +46,6 @@ inline TJoin JoinAround(const std::vector<TQuarterSpan>& spans, std::size_t inde
         }
     }
     return join;
-}
-
-// Quarters of the 24-hour clock: bit q is q x 15 minutes after midnight.
-using TClockQuarters = std::bitset<kDayQuarters>;
-
-inline TClockQuarters QuartersOf(TClockArc arc) {
-    TClockQuarters q;
-    for (int i = 0; i < arc.Length; ++i)
-        q.set(static_cast<std::size_t>((arc.Start + i) % kDayQuarters));
-    return q;
-}
-
-// The one arc that holds exactly these quarters; nothing when they are the whole day (no range
-// says it), none, or more than one stretch.
-inline std::optional<TClockArc> OneStretch(const TClockQuarters& held) {
-    if (held.none() || held.all()) return std::nullopt;
-    int start = 0;
-    while (!held[static_cast<std::size_t>(start)] ||
-           held[static_cast<std::size_t>((start + kDayQuarters - 1) % kDayQuarters)])
-        ++start;
-    const TClockArc arc{start, static_cast<int>(held.count())};
-    if (QuartersOf(arc) != held) return std::nullopt;
-    return arc;
 }
 
 } // namespace vcl::dayrule_detail

@@ -1,6 +1,6 @@
 #include "Dayrule/Rules.h"
 
-#include "Dayrule/Editing.h"
+#include "Dayrule/Snap.h"
 
 #include <algorithm>
 

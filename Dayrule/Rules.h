@@ -12,7 +12,7 @@
 // that breaks a rule stores nothing.
 
 #include "Dayrule/Dayrule.h"
-#include "Dayrule/Merging.h"
+#include "Dayrule/ClockArcs.h"
 #include "Dayrule/RangeRuns.h"
 
 #include <bitset>

@@ -6,6 +6,18 @@
 
 namespace vcl::dayrule_detail {
 
+constexpr int FloorDiv(int a, int b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// q rounded down and up to a whole number of steps.
+constexpr int FloorToStep(int q, int step) {
+    return FloorDiv(q, step) * step;
+}
+constexpr int CeilToStep(int q, int step) {
+    return -FloorToStep(-q, step);
+}
+
 // Pixels of one grid step: a quarter, or half a slot with half-hour increments.
 constexpr int GridStepWidth(const RulerGeometry& g, bool halfHours) {
     return halfHours ? g.HalfWidth() : g.QuarterWidth();

@@ -2,6 +2,7 @@
 // a range may not be, and where blocked time stops a selection, an edit and the caret. Clock
 // quarters count from midnight (36 is 09:00); ruler quarters from the ruler's start.
 
+#include "Dayrule/Editing.h"
 #include "Dayrule/Rules.h"
 #include "support/CaseName.h"
 
