@@ -2,6 +2,7 @@
 #include "Dayrule/CaptionDate.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
+#include "widget/Accessible.h"
 #include "widget/Pointer.h"
 #include "widget/RangeTexts.h"
 #include "widget/Touch.h"

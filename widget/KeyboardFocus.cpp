@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 // ---- the private side ----------------------------------------------------------------------
 
@@ -28,7 +29,10 @@ bool DayruleWidgetPrivate::Key(const QKeyEvent& event) {
 void DayruleWidgetPrivate::FocusChanged(bool focused) {
     FRuler->SetFocused(focused);
     FView.Present();
-    FAccessible.FocusChanged(q, focused);
+    FAccessible.FocusChanged();
+    // Qt announces the widget itself as it takes the focus; the range under the caret follows
+    // from the event loop, after that announcement.
+    if (focused) QTimer::singleShot(0, &q, [this] { SyncAccessible(); });
 }
 
 // ---- the widget ----------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "Dayrule/Dayrule.h"
 #include "dayrule/DayruleWidget.h"
 #include "platform/qt/WidgetSurface.h"
-#include "widget/Accessible.h"
+#include "widget/AccessibleReport.h"
 
 #include <QDate>
 #include <QPointer>
