@@ -98,7 +98,10 @@ DayRulerItem::DayRulerItem(QQuickItem* parent) : QQuickItem(parent) {
     FRuler->OnRangeSelected = [this](vcl::TObject*, const std::string& start,
                                      const std::string& end,
                                      bool appended) { Selected(start, end, appended); };
-    FRuler->OnRangesChanged = [this](vcl::TObject*) { ReportRanges(); };
+    // After a new range, Selected has reported these lists already.
+    FRuler->OnRangesChanged = [this](vcl::TObject*) {
+        if (FRuler->Lists() != FKnownLists) ReportRanges();
+    };
     // As in the widget: labels that thin out on a narrow ruler, and lines of one width at any
     // device pixel ratio.
     FRuler->SetFitLabels(true);
@@ -534,6 +537,7 @@ QVariantMap DayRulerItem::StoreTexts(const std::vector<std::string>& starts,
 }
 
 void DayRulerItem::ReportRanges() {
+    FKnownLists = FRuler->Lists();
     ReportTexts();
     QList<DayruleRange> now = StoredRanges();
     if (now == FKnownRanges) return;

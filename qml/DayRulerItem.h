@@ -254,6 +254,8 @@ private:
     // The image changed since the scene graph last made a texture of it.
     bool FNewTexture = true;
     QList<DayruleRange> FKnownRanges;
+    // The lists as last reported.
+    vcl::TRangeLists FKnownLists;
     std::array<vcl::TColor, vcl::kColorRoles> FShownColors{};
     QDate FDate;
     QString FDateText;

@@ -29,6 +29,8 @@ DayruleWidgetPrivate::DayruleWidgetPrivate(DayruleWidget& widget)
                                      bool appended) { Selected(start, end, appended); };
     // A slot of the undo stack may delete the widget while the command goes onto it.
     FRuler->OnRangesChanged = [this](vcl::TObject*) {
+        // After a new range, Selected has reported these lists already.
+        if (FRuler->Lists() == FKnownLists) return;
         const QPointer<DayruleWidget> alive(&q);
         RecordUserChange();
         if (alive) ReportRanges();
@@ -115,8 +117,9 @@ bool DayruleWidgetPrivate::SetInvertedAppearance(bool on) {
 }
 
 // The user stored a range. rangesChanged comes first, so that a slot of rangeSelected finds the
-// range in ranges() already. A slot of it may delete the widget: then nothing more is said. (The
-// texts belong to the ruler's commit, which outlives this call.)
+// range in ranges() already; the ruler's change event after this one then has nothing to add.
+// A slot of either signal may delete the widget: then nothing more is said. (The texts belong to
+// the ruler's commit, which outlives this call.)
 void DayruleWidgetPrivate::Selected(const std::string& start, const std::string& end,
                                     bool appended) {
     const QPointer<DayruleWidget> alive(&q);
