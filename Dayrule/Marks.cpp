@@ -10,6 +10,7 @@
 #include "platform/canvas/CanvasState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vcl {
 
@@ -89,22 +90,32 @@ void InvertCaret(TCanvas& c, const TRect& r) {
     c.Rectangle(r);
 }
 
-bool Empty(const TRect& r) {
-    return r.Left >= r.Right || r.Top >= r.Bottom;
+// Where a focus mark is wanted: nowhere for an empty rectangle.
+std::optional<TRect> Wanted(const TRect& r) {
+    if (r.Left >= r.Right || r.Top >= r.Bottom) return std::nullopt;
+    return r;
 }
 
-// Brings a mark to where it is wanted (nowhere for an empty rectangle).
-void SetMark(TCanvas& c, bool& shown, TRect& at, const TRect& wanted,
-             void (*invert)(TCanvas&, const TRect&)) {
-    const bool want = !Empty(wanted);
-    if (shown && (!want || at != wanted)) {
+using TInvert = void (*)(TCanvas&, const TRect&);
+using TMove = void (*)(TCanvas&, const TRect&, const TRect&);
+
+// Brings a mark to `wanted`, or takes it off for nowhere: a shown mark with a mover moves by
+// what differs; any other is taken off where it was drawn and drawn again where it is wanted.
+void PlaceMark(TCanvas& c, bool& shown, TRect& at, const std::optional<TRect>& wanted,
+               TInvert invert, TMove move = nullptr) {
+    if (shown && wanted && move) {
+        move(c, at, *wanted);
+        at = *wanted;
+        return;
+    }
+    if (shown && (!wanted || at != *wanted)) {
         invert(c, at);
         shown = false;
     }
-    if (want && !shown) {
-        invert(c, wanted);
+    if (wanted && !shown) {
+        invert(c, *wanted);
         shown = true;
-        at = wanted;
+        at = *wanted;
     }
 }
 
@@ -115,17 +126,11 @@ void TDayrule::ShowBand(const TRect& rect) {
 }
 
 void TDayrule::ShowBandAt(const TRect& rect) {
-    if (FBand.Shown)
-        MoveBand(*Canvas(), FBand.At, rect);
-    else
-        InvertBand(*Canvas(), rect);
-    FBand = {true, rect};
+    PlaceMark(*Canvas(), FBand.Shown, FBand.At, rect, InvertBand, MoveBand);
 }
 
 void TDayrule::HideBand() {
-    if (!FBand.Shown) return;
-    InvertBand(*Canvas(), FBand.At);
-    FBand.Shown = false;
+    PlaceMark(*Canvas(), FBand.Shown, FBand.At, std::nullopt, InvertBand);
 }
 
 // Inside the selection band, one pixel in from the rubber band's rows and clear of the ruler's
@@ -157,14 +162,14 @@ TRect TDayrule::CaretRectWanted() const {
 
 void TDayrule::UpdateFocusMarks() {
     TCanvas& c = *Canvas();
-    SetMark(c, FFocusMark.Shown, FFocusMark.At, FocusRectWanted(), InvertFocusRect);
-    SetMark(c, FCaretMark.Shown, FCaretMark.At, CaretRectWanted(), InvertCaret);
+    PlaceMark(c, FFocusMark.Shown, FFocusMark.At, Wanted(FocusRectWanted()), InvertFocusRect);
+    PlaceMark(c, FCaretMark.Shown, FCaretMark.At, Wanted(CaretRectWanted()), InvertCaret);
 }
 
 void TDayrule::HideFocusMarks() {
     TCanvas& c = *Canvas();
-    SetMark(c, FFocusMark.Shown, FFocusMark.At, {}, InvertFocusRect);
-    SetMark(c, FCaretMark.Shown, FCaretMark.At, {}, InvertCaret);
+    PlaceMark(c, FFocusMark.Shown, FFocusMark.At, std::nullopt, InvertFocusRect);
+    PlaceMark(c, FCaretMark.Shown, FCaretMark.At, std::nullopt, InvertCaret);
 }
 
 void TDayrule::FocusChanged() {
