@@ -59,7 +59,7 @@ void TDayrule::WipeBand() {
 // The band as the lists say, as a paint would draw it; the rest of the picture is left as it is.
 void TDayrule::RedrawBand() {
     WipeBand();
-    PaintRanges();
+    ComposeFromLayers();
 }
 
 } // namespace vcl

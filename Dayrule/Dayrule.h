@@ -474,7 +474,7 @@ public:
 
 protected:
     void WMPaint(TMessage& message);
-    void PaintRanges();
+    void ComposeFromLayers();
     void FillRange(const TRect& rect);
     void DrawBandTicks();
     // The one commit of a selection, for the mouse and the keys: snaps the ends, wipes the band

@@ -130,7 +130,7 @@ void TDayrule::WMPaint(TMessage&) {
     // The width rule: narrow until the slots divide the width evenly. Never widens.
     if (const int w = RulerGeometry::WidthRule(Width(), FTimeSlots); w != Width()) SetWidth(w);
 
-    PaintRanges();
+    ComposeFromLayers();
 
     // The canvas is left as the static paint and the band leave it; then the marks go back over
     // the picture (a band in the middle of a drag with the drag's inverting settings, so the
@@ -260,12 +260,12 @@ void TDayrule::DrawLines(TCanvas& c) {
     }
 }
 
-// The surface from the layers (drawn again first when they are out of date): the plain layer,
-// with the blocked layer's pixels wherever a run of blocks lies in the band. So it redraws the
-// band from the lists as a paint does, and everything else as the paint left it. The texts are
-// read once per change of the lists; a paint that does not read them sounds their beeps again,
-// as reading them would.
-void TDayrule::PaintRanges() {
+// Composes the surface from the layers (drawn again first when they are out of date): the plain
+// layer, with the blocked layer's pixels wherever a run of blocks lies in the band. So it
+// redraws the band from the lists as a paint does, and everything else as the paint left it.
+// The texts are read once per change of the lists; a paint that does not read them sounds their
+// beeps again, as reading them would.
+void TDayrule::ComposeFromLayers() {
     TPaintCache& cache = PaintCache();
     const bool paired = FSelectedStart->Count() == FSelectedEnd->Count();
     cache.Wanted.Read(*this, Surface().Scale(), paired);
