@@ -178,8 +178,6 @@ void DayruleWeekWidgetPrivate::CancelDrag() {
 // ---- the pointer ---------------------------------------------------------------------------
 
 void DayruleWeekWidgetPrivate::FollowPointer(int row, const QPoint& at) {
-    FPointerRow = row;
-    FPointerAt = at;
     const vcl::TDayrule& ruler = RulerOfRow(row);
     const std::optional<Qt::CursorShape> shape =
         dayrule_widget::PointerShapeAt(ruler, at.x(), at.y());
@@ -194,7 +192,6 @@ void DayruleWeekWidgetPrivate::FollowPointer(int row, const QPoint& at) {
 }
 
 void DayruleWeekWidgetPrivate::PointerOutside() {
-    FPointerRow = -1;
     q.unsetCursor();
 }
 

@@ -257,9 +257,6 @@ private:
         int Last = -1;
         dayrule_week::Snapshot Before;
     } FDrag;
-    // The row the pointer was last over, and where on its ruler.
-    int FPointerRow = -1;
-    QPoint FPointerAt;
     // The accessible report: the value and the focused cell last announced.
     QString FAccessibleValue;
     int FAccessibleFocus = -1;
