@@ -1,8 +1,11 @@
 #include "platform/components/Control.h"
+#include "platform/pixels/Color.h"
 #include "platform/text/Errors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 using namespace vcl;
@@ -191,6 +194,25 @@ TEST(Control, ChangingTheFontClearsParentFontAndFollowingTheParentDoesNot) {
     child.SetParent(nullptr);
 }
 
+// ParentShowHint takes the parent's ShowHint when switched on; choosing ShowHint switches it off.
+TEST(Control, ParentShowHintTakesTheParentsShowHint) {
+    TPaintBox parent(nullptr);
+    TPaintBox child(nullptr);
+    child.SetParent(&parent);
+    parent.SetShowHint(true);
+    child.SetShowHint(false);
+    EXPECT_FALSE(child.ParentShowHint());
+    child.SetParentShowHint(true);
+    EXPECT_TRUE(child.ShowHint());
+    parent.SetShowHint(false);
+    child.SetParentShowHint(false);
+    EXPECT_TRUE(child.ShowHint()) << "switching it off keeps what the child shows";
+    TPaintBox alone(nullptr);
+    alone.SetParentShowHint(true);
+    EXPECT_FALSE(alone.ShowHint()) << "no parent to take it from";
+    child.SetParent(nullptr);
+}
+
 TEST(Control, PublishedDefaultsOfTheBase) {
     RegisterCoreClasses();
     TPaintBox b(nullptr);
@@ -213,6 +235,28 @@ TEST(Font, SizeIsPointsAtNinetySixPixelsPerInch) {
     }
     TFont f;
     EXPECT_THROW(f.Assign(nullptr), EAssignError);
+}
+
+// The classic desktop scheme every system colour starts from, as screen pixels (0xRRGGBB): the
+// grey 3-D face, the navy caption and highlight, the teal desktop.
+TEST(Color, EverySystemColourStartsAtTheClassicScheme) {
+    SystemColors::ResetToClassic();
+    const struct {
+        TColor Color;
+        std::uint32_t Pixel;
+    } scheme[] = {
+        {clScrollBar, 0xC0C0C0},       {clBackground, 0x008080},    {clActiveCaption, 0x000080},
+        {clInactiveCaption, 0x808080}, {clMenu, 0xFFFFFF},          {clWindow, 0xFFFFFF},
+        {clWindowFrame, 0x000000},     {clMenuText, 0x000000},      {clWindowText, 0x000000},
+        {clCaptionText, 0xFFFFFF},     {clActiveBorder, 0xC0C0C0},  {clInactiveBorder, 0xC0C0C0},
+        {clAppWorkSpace, 0x808080},    {clHighlight, 0x000080},     {clHighlightText, 0xFFFFFF},
+        {clBtnFace, 0xC0C0C0},         {clBtnShadow, 0x808080},     {clGrayText, 0x808080},
+        {clBtnText, 0x000000},         {clInactiveCaptionText, 0xC0C0C0},
+        {clBtnHighlight, 0xFFFFFF},
+    };
+    static_assert(std::size(scheme) == static_cast<std::size_t>(SysColor::Count));
+    for (const auto& c : scheme)
+        EXPECT_EQ(ColorToPixel(c.Color), c.Pixel) << ColorToString(c.Color);
 }
 
 TEST(Color, SystemColoursResolveThroughOneTable) {

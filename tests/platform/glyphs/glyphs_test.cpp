@@ -1,6 +1,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/glyphs/Font.h"
 #include "platform/glyphs/Glyphs.h"
+#include "platform/glyphs/Utf8.h"
 #include "platform/pixels/Surface.h"
 #include "support/CaseName.h"
 #include "support/Pixels.h"
@@ -246,6 +247,25 @@ TEST_P(Utf8Test, InvalidBytesReadAsReplacementCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test, ::testing::ValuesIn(kUtf8), CaseName());
+
+// The code points a text reads as, one byte at a time where a byte starts no whole sequence.
+TEST(Utf8, ReadsEachCodePointAndEveryBadByteAsTheReplacementCharacter) {
+    const struct {
+        std::string_view Bytes;
+        std::u32string Read;
+    } cases[] = {
+        {"a\xFF" "b", U"a\uFFFDb"},
+        {"\xE2\x82\xAC", U"\u20AC"},
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+        {"\xC3\xA9\xC0\xAF", U"\u00E9\uFFFD\uFFFD"},
+        {"x\xE2\x82", U"x\uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        std::u32string read;
+        for (std::size_t i = 0; i < c.Bytes.size();) read += NextCodePoint(c.Bytes, i);
+        EXPECT_TRUE(read == c.Read) << c.Bytes;
+    }
+}
 
 TEST(Glyphs, MissingGlyphsDrawTheFacesBox) {
     const TFont f = MakeFont("MS Sans Serif", -11);

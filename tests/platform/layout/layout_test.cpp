@@ -6,9 +6,11 @@
 #include "platform/text/StringList.h"
 #include "support/CaseName.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vcl;
@@ -193,6 +195,16 @@ TEST_F(LayoutTest, ReadAppliesValuesThroughTheDescriptors) {
 
     EXPECT_EQ(root.LoadedCalls, 1);
     EXPECT_EQ(w.LoadedWithSiblings, 2) << "Loaded runs once the whole tree exists";
+}
+
+// A number may take every value of 32 bits (a colour is one), the ends included.
+TEST_F(LayoutTest, ANumberReadsToBothEndsOf32Bits) {
+    for (const auto& [text, value] : {std::pair{"2147483647", INT32_MAX},
+                                      std::pair{"-2147483648", INT32_MIN}}) {
+        TTestRoot root(nullptr);
+        ReadLayout(root, std::string("object F: TTestRoot\n  Color = ") + text + "\nend\n");
+        EXPECT_EQ(root.Color(), value) << text;
+    }
 }
 
 TEST_F(LayoutTest, PropertiesApplyInTheOrderWritten) {
@@ -410,6 +422,7 @@ TEST_F(LayoutTest, CharacterCodesAreDecimalOrHexadecimal) {
         {"#65", "A"},      {"#$41", "A"},         {"#$7e", "~"},
         {"#$7E'x'", "~x"}, {"#10#$0D", "\n\r"},   {"#255", "\xff"},
         {"#$FF", "\xff"},  {"'a'#$20'b'", "a b"}, {"#$09#9", "\t\t"},
+        {"#$ff", "\xff"},  {"#$af", "\xaf"},
     };
     for (const Case& c : cases) {
         const TLayoutObject top =
