@@ -1,9 +1,9 @@
 // The stored ranges held against the model of the ranges (tests/support/RangeModel.h) over random
 // rulers and random gestures: start hours 0-23, 1-24 slots, both grids, AM/PM and 24-hour texts,
-// editing and merging on and off, ranges set through the lists as an application would (past
-// midnight, past the ruler's end, off the grid, before the ruler's start), then mouse gestures
-// and keys driven through the real ruler with its paint pump. After every gesture the lists, the
-// events and the screen are checked.
+// editing and merging on and off, the axis mirrored or not, ranges set through the lists as an
+// application would (past midnight, past the ruler's end, off the grid, before the ruler's
+// start), then mouse gestures and keys driven through the real ruler with its paint pump. After
+// every gesture the lists, the events and the screen are checked.
 //
 // Seeded and reproducible: a failure prints its seed, its ruler and its gestures, shrunk to the
 // fewest that still fail. DAYRULE_MODEL_SEED=<seed> DAYRULE_MODEL_CASES=<n> runs other cases.

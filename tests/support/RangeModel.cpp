@@ -621,7 +621,7 @@ std::string RulerText(const ModelRuler& r) {
     s << r.Slots << " slots from " << r.StartHour << ":00, " << r.QuarterPixels << " px a quarter ("
       << r.Width() << " x " << r.Height << "), " << (r.HalfHours ? "half-hour" : "quarter")
       << " grid" << (r.EditRanges ? ", editing" : "") << (r.MergeRanges ? ", merging" : "")
-      << (r.ReadOnly ? ", read only" : "");
+      << (r.ReadOnly ? ", read only" : "") << (r.RightToLeft ? ", right to left" : "");
     if (!r.MergeRanges && r.Overlap != ModelOverlap::Allow)
         s << (r.Overlap == ModelOverlap::Trim ? ", trim" : ", forbid");
     if (r.MinimumQuarters > 1) s << ", at least " << r.MinimumQuarters << " quarters";

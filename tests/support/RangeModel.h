@@ -117,6 +117,9 @@ struct ModelRuler {
     int MinimumQuarters = 1;
     int MaximumRanges = 0;
     ClockQuarters Blocked;
+    // The time axis mirrored: the gestures are the same on the axis, done at the mirrored
+    // columns, with Left and Right swapped.
+    bool RightToLeft = false;
 
     int Width() const { return 4 + 4 * Slots * QuarterPixels; }
     int Quarters() const { return 4 * Slots; }

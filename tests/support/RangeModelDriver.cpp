@@ -65,6 +65,7 @@ ModelCase RandomCase(Choices& choose, const CaseLimits& limits) {
     RandomRules(choose, r);
     c.Focused = choose.Chance(50);
     RandomLists(choose, c, limits.MaxRanges);
+    r.RightToLeft = choose.Chance(25);
     return c;
 }
 
@@ -211,6 +212,7 @@ ModelRun::ModelRun(const ModelCase& c)
     r.SetEditRanges(FShape.EditRanges);
     r.SetMergeRanges(FShape.MergeRanges);
     r.SetReadOnly(FShape.ReadOnly);
+    r.SetRightToLeft(FShape.RightToLeft);
     ApplyRules();
     for (const std::string& s : c.Starts) r.SelectedStart()->Add(s);
     for (const std::string& e : c.Ends) r.SelectedEnd()->Add(e);
@@ -226,6 +228,9 @@ ModelRun::ModelRun(const ModelCase& c)
 ModelRun::~ModelRun() = default;
 
 void ModelRun::Key(Word key, TShiftState shift) {
+    // Mirrored, on in time is to the left.
+    if (FShape.RightToLeft && (key == VK_LEFT || key == VK_RIGHT))
+        key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
     FRuler->KeyDown(key, shift);
 }
 
@@ -233,10 +238,13 @@ void ModelRun::Perform(const Gesture& gesture) {
     TDayrule& r = *FRuler;
     if (const auto* m = std::get_if<MouseGesture>(&gesture)) {
         const TShiftState shift = m->Ctrl ? ssCtrl : 0;
-        r.MouseDown(m->Button, shift, m->PressX, m->PressY);
-        for (const int x : m->Moves) r.MouseMove(shift, x, m->PressY);
+        // The gesture's columns are the axis's; mirrored, the screen's run the other way.
+        const auto screen = [&](int x) { return FShape.RightToLeft ? r.Width() - x : x; };
+        r.MouseDown(m->Button, shift, screen(m->PressX), m->PressY);
+        for (const int x : m->Moves) r.MouseMove(shift, screen(x), m->PressY);
         if (m->Escape) Key(VK_ESCAPE, 0);
-        r.MouseUp(m->Button, shift, m->Moves.empty() ? m->PressX : m->Moves.back(), m->PressY);
+        r.MouseUp(m->Button, shift, screen(m->Moves.empty() ? m->PressX : m->Moves.back()),
+                  m->PressY);
         return;
     }
     // The caret walks from the nearer end, as a user would.
