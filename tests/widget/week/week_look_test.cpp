@@ -6,6 +6,7 @@
 #include "WeekTesting.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,17 @@ protected:
     WeekWindow window;
     DayruleWeekWidget& week = window.Week();
 };
+
+// A week made in a right-to-left application is mirrored from the start, as the day widget is.
+TEST(WeekRightToLeftApplication, StartsMirrored) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    {
+        WeekWindow window;
+        window.Drag({186, BandRow(0)}, {772 - 698, BandRow(0)});
+        EXPECT_EQ(window.Week().ranges(Qt::Monday), (Ranges{{QTime(9, 0), QTime(11, 0)}}));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
 
 TEST_F(WeekRightToLeft, TheMouseStoresTheTimePointedAt) {
     window.Drag({186, BandRow(0)}, {772 - 698, BandRow(2)});

@@ -49,6 +49,15 @@ protected:
     TMemo* memo = nullptr;
 };
 
+// A memo no layout gives a size has the classic one: 185 x 89.
+TEST(MemoSize, WithoutALayoutAMemoIsTheClassic185By89) {
+    vcl::testing::EnsureApplication();
+    TForm form(nullptr);
+    auto* memo = new TMemo(&form);
+    EXPECT_EQ(memo->Width(), 185);
+    EXPECT_EQ(memo->Height(), 89);
+}
+
 TEST_F(MemoTest, CountsRowsButNotAnEmptyLastOne) {
     form->Show();
     struct Case {
