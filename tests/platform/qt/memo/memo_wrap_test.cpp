@@ -111,6 +111,33 @@ TEST_F(MemoWrapTest, RowsAreQtsWordBoundaryRows) {
     }
 }
 
+// Rows stand apart as in Qt's own plain text editor of the same size and font, also those of a
+// line the memo lays out itself: the demo's font has a leading of a fraction of a pixel.
+TEST_F(MemoWrapTest, RowsStandApartAsInQtsPlainTextEdit) {
+    const QString text = QString::fromStdString("start " + std::string(700, 'y') + " end");
+    memo->Lines()->SetText(text.toStdString());
+    QPlainTextEdit qt;
+    qt.setAttribute(Qt::WA_DontShowOnScreen);
+    qt.setFont(Editor().font());
+    qt.document()->setDefaultFont(Editor().document()->defaultFont());
+    qt.setFrameShape(Editor().frameShape());
+    qt.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    qt.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qt.resize(Editor().size());
+    qt.show();
+    qt.setPlainText(text);
+    vcl::testing::Pump();
+    const QTextBlock mine = Editor().document()->firstBlock(), theirs = qt.document()->firstBlock();
+    const QRectF bounds = Editor().document()->documentLayout()->blockBoundingRect(mine);
+    const QRectF expected = qt.document()->documentLayout()->blockBoundingRect(theirs);
+    ASSERT_GT(theirs.layout()->lineCount(), 2);
+    ASSERT_EQ(mine.layout()->lineCount(), theirs.layout()->lineCount());
+    for (int i = 0; i < theirs.layout()->lineCount(); ++i)
+        EXPECT_EQ(mine.layout()->lineAt(i).position().y(), theirs.layout()->lineAt(i).position().y())
+            << "row " << i;
+    EXPECT_EQ(bounds.height(), expected.height());
+}
+
 TEST_F(MemoWrapTest, RowsOfAWideMemoAreQtsWordBoundaryRows) {
     memo->Font()->SetHeight(-8);
     form->SetBounds(0, 0, 3100, 300);
