@@ -569,7 +569,7 @@ ClockQuarters ClockArc::Quarters() const {
 
 std::string QuarterText(int q) {
     q = Mod(q, kDayQuarters);
-    char buf[8];
+    char buf[16]; // "hh:mm", with room for any int the compiler cannot rule out
     std::snprintf(buf, sizeof buf, "%02d:%02d", q / 4, q % 4 * 15);
     return buf;
 }
