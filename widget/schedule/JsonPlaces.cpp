@@ -162,7 +162,10 @@ JsonPlaces::JsonPlaces(const QByteArray& json, int depth) {
             pointer = into.recorded ? Child(into.pointer, key) : QString();
             if (into.recorded) {
                 FKeys.insert(pointer, keyAt);
-                if (into.keys.contains(key) && FRepeated.isEmpty()) FRepeated = pointer;
+                if (into.keys.contains(key) && FRepeated.isEmpty()) {
+                    FRepeated = pointer;
+                    FRepeatedKey = key;
+                }
                 into.keys.insert(key);
             }
             scan.SkipSpace();

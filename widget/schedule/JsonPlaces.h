@@ -25,6 +25,8 @@ public:
     qsizetype KeyOffset(const QString& pointer) const;
     // The pointer of the first member whose key repeats an earlier one of its object, or empty.
     QString Repeated() const { return FRepeated; }
+    // That member's key, as the text says it.
+    QString RepeatedKey() const { return FRepeatedKey; }
 
     // A pointer one level down: the key escaped as JSON pointers escape "~" and "/".
     static QString Child(const QString& pointer, const QString& key);
@@ -34,6 +36,7 @@ private:
     QHash<QString, qsizetype> FValues;
     QHash<QString, qsizetype> FKeys;
     QString FRepeated;
+    QString FRepeatedKey;
 };
 
 } // namespace dayrule_schedule

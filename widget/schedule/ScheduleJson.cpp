@@ -100,14 +100,10 @@ private:
 
 bool Reader::Read(const QJsonObject& root, DayruleSchedule* schedule) {
     if (!FPlaces.Repeated().isEmpty()) {
-        const QString pointer = FPlaces.Repeated();
-        // The key as written: its pointer's last step, with "/" and "~" unescaped.
-        const QString key = pointer.mid(pointer.lastIndexOf(QLatin1Char('/')) + 1)
-                                .replace(QLatin1String("~1"), QLatin1String("/"))
-                                .replace(QLatin1String("~0"), QLatin1String("~"));
         return Fail(DayruleFileResult::BadValue,
-                    QStringLiteral("the key \"%1\" appears twice in one object").arg(key),
-                    pointer, true);
+                    QStringLiteral("the key \"%1\" appears twice in one object")
+                        .arg(FPlaces.RepeatedKey()),
+                    FPlaces.Repeated(), true);
     }
     const QJsonValue format = root.value(QLatin1String("format"));
     if (format.toString() != QLatin1String(kFormat))
